@@ -1,0 +1,62 @@
+// RedBlackTree: a SearchTree kept balanced by top-down insertion.
+//
+// Rules kept after every Insert: every node is red (1) or black (0), the root
+// is black, no red node has a red child, and every path from a node down to an
+// empty link passes the same number of black nodes; so the height is at most
+// 2*log2(n+1). Equal keys are kept, each inserted node once; an equal key goes
+// right.
+//
+// Insertion makes one pass down from the root: it recolors every node that
+// has two red children (handleReorient) and rotates where that puts a red node
+// under a red parent, then links the new node at the bottom and treats it the
+// same way. It writes fixed trace lines to std::cout, each followed by an end
+// of line and a flush.
+//
+// The tree links the caller's nodes and never copies or frees one: the caller
+// owns every node and must keep it alive, and out of other trees, while it is
+// linked here.
+//
+// Not re-entrant: the insertion cursors below are shared by every tree in the
+// process, so only one Insert may run at a time in the whole process.
+#ifndef RBTREE_REDBLACKTREE_HPP
+#define RBTREE_REDBLACKTREE_HPP
+
+#include "SearchTree.hpp"
+#include "TreeNode.hpp"
+
+// The insertion cursors: the node under examination and its parent,
+// grandparent and great-grandparent on the search path. nullptr in an
+// ancestor cursor stands for the position above the root, which counts as
+// black. Seeded by each Insert; stale between insertions.
+extern TreeNode* current;
+extern TreeNode* parent;
+extern TreeNode* great;
+extern TreeNode* grand;
+
+class RedBlackTree : public SearchTree {
+public:
+    RedBlackTree();
+    ~RedBlackTree() override;  // frees no node
+
+    // Links yeni into the tree and rebalances; yeni's color on entry does not
+    // matter. Precondition: yeni is in no other tree. Returns at once, writing
+    // nothing, when yeni is nullptr, has a child, or is this tree's root.
+    void Insert(TreeNode* yeni);
+    // Leaves the tree unchanged and writes nothing.
+    void Delete(int key);
+
+    // Rotates k1 with its right child k2 (which must exist); the caller
+    // stores k2 in the link that held k1. Colors are left alone.
+    void rotateWithRightChild(TreeNode* k1) const;
+    // Mirror image: rotates k2 with its left child k1 (which must exist).
+    void rotateWithLeftChild(TreeNode* k2) const;
+    // Rotates theParent's child on item's side with that child's own child on
+    // item's side, stores the new top in theParent, and returns it. Both
+    // children must exist.
+    TreeNode* rotate(const int& item, TreeNode* theParent) const;
+    // Color flip at `current`, then the single or double rotation that a red
+    // `parent` calls for; keeps the root black.
+    void handleReorient(const int& item);
+};
+
+#endif

@@ -1,0 +1,38 @@
+// TreeNode: one node of a binary search tree of int keys.
+//
+// A node holds a key, a color and two plain child links. Color 1 means red
+// and 0 means black; any other value is stored as given and counts as not
+// red. A node owns nothing: destroying it touches no other node, and the
+// trees that link it never allocate, copy or free it. Copies are member-wise.
+//
+// Every accessor requires a valid node and checks nothing.
+#ifndef RBTREE_TREENODE_HPP
+#define RBTREE_TREENODE_HPP
+
+class TreeNode {
+public:
+    // Red, no children, key 0.
+    TreeNode();
+    // Red, no children.
+    explicit TreeNode(int key);
+    TreeNode(int key, int color);
+    ~TreeNode();
+
+    int getKey() const;
+    int getColor() const;
+    void setKey(int key);
+    void setColor(int color);
+
+    TreeNode* Sol() const;  // left child, or nullptr
+    TreeNode* Sag() const;  // right child, or nullptr
+    void SolYap(TreeNode* p);
+    void SagYap(TreeNode* p);
+
+private:
+    int sayi;
+    int renk;
+    TreeNode* sol;
+    TreeNode* sag;
+};
+
+#endif

@@ -1,0 +1,138 @@
+#include "RedBlackTree.hpp"
+
+#include <iostream>
+
+TreeNode* current = nullptr;
+TreeNode* parent = nullptr;
+TreeNode* great = nullptr;
+TreeNode* grand = nullptr;
+
+namespace {
+
+constexpr int kRed = 1;
+constexpr int kBlack = 0;
+
+bool isRed(const TreeNode* p) { return p != nullptr && p->getColor() == kRed; }
+
+bool hasTwoRedChildren(const TreeNode* p) { return isRed(p->Sol()) && isRed(p->Sag()); }
+
+void traceLine(const char* text) { std::cout << text << std::endl; }
+
+// Rotates k with its child on item's side and returns the new top, that child.
+TreeNode* rotateTowardItem(const RedBlackTree& tree, int item, TreeNode* k) {
+    if (item < k->getKey()) {
+        TreeNode* top = k->Sol();
+        tree.rotateWithLeftChild(k);
+        return top;
+    }
+    TreeNode* top = k->Sag();
+    tree.rotateWithRightChild(k);
+    return top;
+}
+
+}  // namespace
+
+RedBlackTree::RedBlackTree() { kokYap(nullptr); }
+
+RedBlackTree::~RedBlackTree() = default;
+
+void RedBlackTree::Insert(TreeNode* yeni) {
+    // Linking a node with children would graft an unchecked subtree, and
+    // linking the root below itself would make a cycle.
+    if (yeni == nullptr || yeni->Sol() != nullptr || yeni->Sag() != nullptr || yeni == Kok()) {
+        return;
+    }
+    const int x = yeni->getKey();
+
+    current = Kok();
+    parent = nullptr;
+    grand = nullptr;
+    traceLine("1");
+
+    if (current != nullptr && hasTwoRedChildren(current)) {
+        handleReorient(x);
+    }
+    while (current != nullptr) {
+        great = grand;
+        grand = parent;
+        parent = current;
+        current = x < current->getKey() ? current->Sol() : current->Sag();
+        traceLine("while");
+        if (current != nullptr && hasTwoRedChildren(current)) {
+            handleReorient(x);
+        }
+        traceLine("while sonu");
+    }
+    traceLine("5");
+
+    current = yeni;
+    if (Kok() == nullptr) {
+        kokYap(yeni);
+        yeni->setColor(kBlack);
+        return;
+    }
+    if (x < parent->getKey()) {
+        parent->SolYap(yeni);
+    } else {
+        parent->SagYap(yeni);
+    }
+    handleReorient(x);
+}
+
+void RedBlackTree::Delete(int /*key*/) {}
+
+void RedBlackTree::rotateWithRightChild(TreeNode* k1) const {
+    TreeNode* k2 = k1->Sag();
+    k1->SagYap(k2->Sol());
+    k2->SolYap(k1);
+}
+
+void RedBlackTree::rotateWithLeftChild(TreeNode* k2) const {
+    TreeNode* k1 = k2->Sol();
+    k2->SolYap(k1->Sag());
+    k1->SagYap(k2);
+}
+
+TreeNode* RedBlackTree::rotate(const int& item, TreeNode* theParent) const {
+    if (item < theParent->getKey()) {
+        TreeNode* top = rotateTowardItem(*this, item, theParent->Sol());
+        theParent->SolYap(top);
+        return top;
+    }
+    TreeNode* top = rotateTowardItem(*this, item, theParent->Sag());
+    theParent->SagYap(top);
+    return top;
+}
+
+// Precondition: the cursors describe the search path of item, and the root is
+// black. A red parent is then never the root, so grand is a node; great is
+// nullptr exactly when grand is the root.
+void RedBlackTree::handleReorient(const int& item) {
+    traceLine("handle basi");
+    if (current == nullptr) {
+        return;
+    }
+    current->setColor(kRed);
+    if (current->Sol() != nullptr) {
+        current->Sol()->setColor(kBlack);
+    }
+    if (current->Sag() != nullptr) {
+        current->Sag()->setColor(kBlack);
+    }
+    traceLine("if oncesi");
+
+    if (isRed(parent)) {
+        grand->setColor(kRed);
+        if ((item < grand->getKey()) != (item < parent->getKey())) {
+            parent = rotate(item, grand);
+        }
+        if (great != nullptr) {
+            current = rotate(item, great);
+        } else {
+            current = rotateTowardItem(*this, item, Kok());
+            kokYap(current);
+        }
+        current->setColor(kBlack);
+    }
+    Kok()->setColor(kBlack);
+}
