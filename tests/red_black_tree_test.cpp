@@ -1,0 +1,333 @@
+#include "RedBlackTree.hpp"
+#include "TreeNode.hpp"
+#include "tree_test_support.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <iterator>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+using rbtest::CoutCapture;
+using rbtest::describe;
+using rbtest::lines;
+using rbtest::NodePool;
+
+namespace {
+
+// Inserts keys in order into tree, with nodes from pool; returns the trace
+// lines that the last insertion wrote.
+std::string insertAll(RedBlackTree& tree, NodePool& pool, const std::vector<int>& keys) {
+    std::string lastTrace;
+    for (int key : keys) {
+        CoutCapture out;
+        tree.Insert(pool.make(key));
+        lastTrace = out.text();
+    }
+    return lastTrace;
+}
+
+const std::vector<std::string> kRootOnly{"1", "5"};
+const std::vector<std::string> kOneLevel{"1", "while", "while sonu", "5", "handle basi", "if oncesi"};
+const std::vector<std::string> kTwoLevels{"1",          "while", "while sonu",  "while",
+                                          "while sonu", "5",     "handle basi", "if oncesi"};
+const std::vector<std::string> kThreeLevels{"1",     "while",      "while sonu", "while",       "while sonu",
+                                            "while", "while sonu", "5",          "handle basi", "if oncesi"};
+// A recolor in the second pass that rotates at the root, after which the
+// descent goes on from the new root: five passes.
+const std::vector<std::string> kRotationDuringDescent{
+    "1",     "while",      "while sonu", "while",       "handle basi", "if oncesi",
+    "while sonu", "while", "while sonu", "while",       "while sonu",  "while",
+    "while sonu", "5",     "handle basi", "if oncesi"};
+
+struct InsertCase {
+    const char* name;
+    std::vector<int> keys;
+    const char* tree;
+    std::vector<std::string> lastTrace;  // empty: not checked
+};
+
+void PrintTo(const InsertCase& c, std::ostream* os) { *os << c.name; }
+
+class InsertTest : public testing::TestWithParam<InsertCase> {};
+
+TEST_P(InsertTest, BuildsTheExpectedTreeAndTrace) {
+    const InsertCase& c = GetParam();
+    NodePool pool;
+    RedBlackTree tree;
+    const std::string trace = insertAll(tree, pool, c.keys);
+    EXPECT_EQ(describe(tree.Kok()), c.tree);
+    if (!c.lastTrace.empty()) {
+        EXPECT_EQ(trace, lines(c.lastTrace));
+    }
+    EXPECT_EQ(rbtest::redBlackViolation(tree.Kok()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, InsertTest,
+    testing::Values(
+        InsertCase{"RootOnly", {3}, "3B", kRootOnly},
+        InsertCase{"LeftChild", {3, 2}, "3B(2R, .)", kOneLevel},
+        InsertCase{"SingleRotationAtRootLeft", {3, 2, 1}, "2B(1R, 3R)", kTwoLevels},
+        InsertCase{"SingleRotationAtRootRight", {1, 2, 3}, "2B(1R, 3R)", kTwoLevels},
+        InsertCase{"DoubleRotationAtRoot", {22, 7, 10}, "10B(7R, 22R)", kTwoLevels},
+        InsertCase{"DoubleRotationAtRootMirror", {7, 22, 10}, "10B(7R, 22R)", kTwoLevels},
+        InsertCase{"RootRecolorBeforeDescent",
+                   {2, 1, 3, 4},
+                   "2B(1B, 3B(., 4R))",
+                   {"1", "handle basi", "if oncesi", "while", "while sonu", "while", "while sonu", "5",
+                    "handle basi", "if oncesi"}},
+        InsertCase{"SingleRotationBelowRoot", {2, 1, 3, 4, 5}, "2B(1B, 4B(3R, 5R))", kThreeLevels},
+        InsertCase{"DoubleRotationBelowRoot", {2, 1, 3, 5, 4}, "2B(1B, 4B(3R, 5R))", kThreeLevels},
+        InsertCase{"SingleRotationDuringDescent",
+                   {1, 2, 3, 4, 5, 6, 7, 8},
+                   "4B(2R(1B, 3B), 6R(5B, 7B(., 8R)))",
+                   kRotationDuringDescent},
+        InsertCase{"DoubleRotationDuringDescent",
+                   {1, 2, 3, 7, 8, 4, 5, 6},
+                   "4B(2R(1B, 3B), 7R(5B(., 6R), 8B))",
+                   kRotationDuringDescent},
+        InsertCase{"Ascending", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, "4B(2B(1B, 3B), 6B(5B, 8R(7B, 9B(., 10R))))", {}},
+        InsertCase{"Descending", {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, "7B(5B(3R(2B(1R, .), 4B), 6B), 9B(8B, 10B))", {}},
+        InsertCase{"EqualKeyGoesRight", {5, 5}, "5B(., 5R)", kOneLevel},
+        InsertCase{"ThreeEqualKeys", {5, 5, 5}, "5B(5R, 5R)", kTwoLevels},
+        InsertCase{"NegativeKeys", {-5, 0, 5}, "0B(-5R, 5R)", kTwoLevels},
+        InsertCase{"ExtremeKeys", {INT_MAX, INT_MIN, 0}, "0B(-2147483648R, 2147483647R)", kTwoLevels}));
+
+TEST(InsertTest, BeforeTheEighthAscendingKeyTheTreeIsAsExpected) {
+    NodePool pool;
+    RedBlackTree tree;
+    insertAll(tree, pool, {1, 2, 3, 4, 5, 6, 7});
+    EXPECT_EQ(describe(tree.Kok()), "2B(1B, 4R(3B, 6B(5R, 7R)))");
+}
+
+TEST(InsertTest, LinksTheCallersNodesWithoutCopying) {
+    NodePool pool;
+    RedBlackTree tree;
+    insertAll(tree, pool, {5, 5, 5});
+    const std::vector<TreeNode*> nodes = pool.all();
+    EXPECT_EQ(tree.Kok(), nodes[1]);  // the second 5 rotated to the top
+    EXPECT_EQ(tree.Kok()->Sol(), nodes[0]);
+    EXPECT_EQ(tree.Kok()->Sag(), nodes[2]);
+}
+
+TEST(InsertTest, ColorOnEntryDoesNotMatter) {
+    NodePool pool;
+    RedBlackTree tree;
+    CoutCapture out;
+    for (int key : {3, 2, 1}) tree.Insert(pool.make(key, 42));
+    EXPECT_EQ(describe(tree.Kok()), "2B(1R, 3R)");
+}
+
+TEST(InsertTest, TreesShareTheCursorsButNotTheirNodes) {
+    NodePool pool;
+    RedBlackTree first;
+    RedBlackTree second;
+    CoutCapture out;
+    for (int key : {1, 2, 3, 4}) {
+        first.Insert(pool.make(key));
+        second.Insert(pool.make(-key));
+    }
+    EXPECT_EQ(describe(first.Kok()), "2B(1B, 3B(., 4R))");
+    EXPECT_EQ(describe(second.Kok()), "-2B(-3B(-4R, .), -1B)");
+}
+
+// Inserting a node that would corrupt the tree is refused: nothing is
+// written and the tree is unchanged.
+struct RefusedCase {
+    const char* name;
+    TreeNode* (*makeNode)(NodePool& pool, RedBlackTree& tree);
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedInsertTest : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedInsertTest, WritesNothingAndLeavesTheTreeAlone) {
+    NodePool pool;
+    RedBlackTree tree;
+    insertAll(tree, pool, {2, 1, 3});
+    TreeNode* node = GetParam().makeNode(pool, tree);
+    const std::string before = describe(tree.Kok());
+    CoutCapture out;
+    tree.Insert(node);
+    EXPECT_EQ(out.text(), "");
+    EXPECT_EQ(describe(tree.Kok()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Nodes, RefusedInsertTest,
+    testing::Values(RefusedCase{"Null", [](NodePool&, RedBlackTree&) -> TreeNode* { return nullptr; }},
+                    RefusedCase{"HasLeftChild",
+                                [](NodePool& pool, RedBlackTree&) {
+                                    TreeNode* node = pool.make(9);
+                                    node->SolYap(pool.make(8));
+                                    return node;
+                                }},
+                    RefusedCase{"HasRightChild",
+                                [](NodePool& pool, RedBlackTree&) {
+                                    TreeNode* node = pool.make(9);
+                                    node->SagYap(pool.make(10));
+                                    return node;
+                                }},
+                    RefusedCase{"IsTheRoot", [](NodePool&, RedBlackTree& tree) { return tree.Kok(); }}));
+
+TEST(RefusedInsertTest, RootOfAOneNodeTreeIsRefusedToo) {
+    NodePool pool;
+    RedBlackTree tree;
+    insertAll(tree, pool, {4});
+    CoutCapture out;
+    tree.Insert(tree.Kok());
+    EXPECT_EQ(out.text(), "");
+    EXPECT_EQ(describe(tree.Kok()), "4B");
+}
+
+TEST(DeleteTest, ChangesNothingAndWritesNothing) {
+    NodePool pool;
+    RedBlackTree tree;
+    insertAll(tree, pool, {1, 2, 3, 4, 5});
+    const std::string before = describe(tree.Kok());
+    CoutCapture out;
+    tree.Delete(3);
+    tree.Delete(99);
+    EXPECT_EQ(out.text(), "");
+    EXPECT_EQ(describe(tree.Kok()), before);
+}
+
+TEST(HandleReorientTest, WithNoCurrentNodeOnlyWritesItsFirstLine) {
+    NodePool pool;
+    RedBlackTree tree;
+    insertAll(tree, pool, {1, 2, 3});
+    current = nullptr;
+    tree.Kok()->setColor(1);
+    CoutCapture out;
+    tree.handleReorient(2);
+    EXPECT_EQ(out.text(), lines({"handle basi"}));
+    EXPECT_EQ(tree.Kok()->getColor(), 1);  // not even the root is recolored
+}
+
+TEST(RotationTest, SingleRotationsRelinkThePairAndKeepColors) {
+    NodePool pool;
+    RedBlackTree tree;
+    TreeNode* k1 = rbtest::parseTree("1B(0R, 3R(2B, 4B))", pool);
+    TreeNode* k2 = k1->Sag();
+    tree.rotateWithRightChild(k1);
+    EXPECT_EQ(describe(k2), "3R(1B(0R, 2B), 4B)");
+    tree.rotateWithLeftChild(k2);
+    EXPECT_EQ(describe(k1), "1B(0R, 3R(2B, 4B))");
+    EXPECT_EQ(tree.Kok(), nullptr);  // rotations never touch the root link
+}
+
+TEST(RotationTest, RotateStoresTheNewTopInTheParent) {
+    NodePool pool;
+    RedBlackTree tree;
+    TreeNode* top = rbtest::parseTree("10B(5R(3B(1R, 4R), 7B), 20B)", pool);
+    TreeNode* result = tree.rotate(2, top);  // 5 rotated with its left child 3
+    EXPECT_EQ(result->getKey(), 3);
+    EXPECT_EQ(describe(top), "10B(3B(1R, 5R(4R, 7B)), 20B)");
+}
+
+// Random sequences, with many equal keys and the extreme keys, checked after
+// every insertion against the rules and against std::multiset.
+class RandomInsertTest : public testing::TestWithParam<unsigned> {};
+
+int randomKey(std::mt19937& rng) {
+    static const int extremes[] = {INT_MIN, INT_MIN + 1, -1, 0, 1, INT_MAX - 1, INT_MAX};
+    switch (std::uniform_int_distribution<int>(0, 9)(rng)) {
+        case 0: return extremes[std::uniform_int_distribution<int>(0, 6)(rng)];
+        case 1: case 2: case 3: case 4: return std::uniform_int_distribution<int>(-20, 20)(rng);
+        default: return std::uniform_int_distribution<int>(INT_MIN, INT_MAX)(rng);
+    }
+}
+
+// Compares every query for `key` with the in-order node listing, which the
+// multiset has already been checked against.
+void expectQueriesAgree(RedBlackTree& tree, const std::vector<const TreeNode*>& nodes, int key) {
+    const auto keyLess = [](const TreeNode* n, int k) { return n->getKey() < k; };
+    const auto lessKey = [](int k, const TreeNode* n) { return k < n->getKey(); };
+    const auto first = std::lower_bound(nodes.begin(), nodes.end(), key, keyLess);
+    const auto after = std::upper_bound(nodes.begin(), nodes.end(), key, lessKey);
+    const TreeNode* found = tree.Search(key);
+    ASSERT_NE(found, nullptr);
+    const TreeNode* successor;
+    const TreeNode* predecessor;
+    if (first != after) {  // present: neighbours in the listing of the node found
+        EXPECT_EQ(found->getKey(), key);
+        const auto at = std::find(nodes.begin(), nodes.end(), found);
+        ASSERT_NE(at, nodes.end());
+        successor = std::next(at) == nodes.end() ? nullptr : *std::next(at);
+        predecessor = at == nodes.begin() ? nullptr : *std::prev(at);
+    } else {  // absent: the node it would hang under, the first greater, the last lesser
+        EXPECT_EQ(key < found->getKey() ? found->Sol() : found->Sag(), nullptr);
+        EXPECT_TRUE((after != nodes.end() && found == *after) ||
+                    (first != nodes.begin() && found == *std::prev(first)));
+        successor = after == nodes.end() ? nullptr : *after;
+        predecessor = first == nodes.begin() ? nullptr : *std::prev(first);
+    }
+    EXPECT_EQ(tree.Successor(key), successor) << "key " << key;
+    EXPECT_EQ(tree.Predecessor(key), predecessor) << "key " << key;
+}
+
+TEST_P(RandomInsertTest, KeepsTheRulesAndAgreesWithMultiset) {
+    std::mt19937 rng(GetParam());
+    NodePool pool;
+    RedBlackTree tree;
+    std::multiset<int> oracle;
+    CoutCapture muted;
+    constexpr int kInsertions = 2000;
+    for (int i = 1; i <= kInsertions; ++i) {
+        const int key = randomKey(rng);
+        tree.Insert(pool.make(key));
+        oracle.insert(key);
+
+        ASSERT_EQ(rbtest::redBlackViolation(tree.Kok()), "") << "after inserting " << key;
+        const std::vector<const TreeNode*> nodes = rbtest::inOrderNodes(tree.Kok());
+        ASSERT_EQ(nodes.size(), oracle.size());
+        ASSERT_LE(rbtest::height(tree.Kok()), 2 * std::log2(static_cast<double>(nodes.size()) + 1));
+        if (i % 100 != 0) continue;
+
+        // Each inserted node exactly once, keys as the multiset has them.
+        std::vector<const TreeNode*> linked = nodes;
+        std::vector<TreeNode*> owned = pool.all();
+        std::sort(linked.begin(), linked.end());
+        std::sort(owned.begin(), owned.end());
+        ASSERT_TRUE(std::equal(linked.begin(), linked.end(), owned.begin(), owned.end()));
+        std::vector<int> keys;
+        for (const TreeNode* n : nodes) keys.push_back(n->getKey());
+        ASSERT_TRUE(std::equal(keys.begin(), keys.end(), oracle.begin(), oracle.end()));
+
+        EXPECT_EQ(tree.Minimum(), nodes.front());
+        EXPECT_EQ(tree.Maximum(), nodes.back());
+        for (int probe : oracle) expectQueriesAgree(tree, nodes, probe);
+        for (int n = 0; n < 50; ++n) expectQueriesAgree(tree, nodes, randomKey(rng));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomInsertTest, testing::Values(1u, 2u, 3u, 20261216u));
+
+TEST(RandomInsertTest, SortListsTheKeysInAscendingOrder) {
+    std::mt19937 rng(7);
+    NodePool pool;
+    RedBlackTree tree;
+    std::multiset<int> oracle;
+    {
+        CoutCapture muted;
+        for (int i = 0; i < 500; ++i) {
+            const int key = randomKey(rng);
+            tree.Insert(pool.make(key));
+            oracle.insert(key);
+        }
+    }
+    std::string expected;
+    for (int key : oracle) expected += std::to_string(key) + " ";
+    CoutCapture out;
+    tree.Sort();
+    EXPECT_EQ(out.text(), expected);
+}
+
+}  // namespace

@@ -1,0 +1,68 @@
+// Helpers shared by the tree tests: node ownership, std::cout capture, a
+// textual form of trees, and a checker of the red-black rules.
+//
+// Tree text: key, color letter (B black, R red, otherwise "?<color>") and, for
+// a node with children, "(left, right)" with "." for an empty link, e.g.
+// "2B(1B, 3B(., 4R))".
+#ifndef RBTREE_TESTS_TREE_TEST_SUPPORT_HPP
+#define RBTREE_TESTS_TREE_TEST_SUPPORT_HPP
+
+#include "TreeNode.hpp"
+
+#include <deque>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace rbtest {
+
+// Owns the nodes a test allocates; addresses stay stable.
+class NodePool {
+public:
+    TreeNode* make(int key, int color = 1) { return &nodes_.emplace_back(key, color); }
+    std::vector<TreeNode*> all() {
+        std::vector<TreeNode*> out;
+        for (TreeNode& n : nodes_) out.push_back(&n);
+        return out;
+    }
+    std::size_t size() const { return nodes_.size(); }
+
+private:
+    std::deque<TreeNode> nodes_;
+};
+
+// Redirects std::cout into a string for its lifetime.
+class CoutCapture {
+public:
+    CoutCapture() : saved_(std::cout.rdbuf(buffer_.rdbuf())) {}
+    ~CoutCapture() { std::cout.rdbuf(saved_); }
+    CoutCapture(const CoutCapture&) = delete;
+    CoutCapture& operator=(const CoutCapture&) = delete;
+    std::string text() const { return buffer_.str(); }
+
+private:
+    std::ostringstream buffer_;
+    std::streambuf* saved_;
+};
+
+// Joins lines, each followed by '\n': the expected text of trace lines.
+std::string lines(const std::vector<std::string>& each);
+
+std::string describe(const TreeNode* p);
+
+// Builds the tree that `text` describes from nodes of `pool`; returns its top.
+TreeNode* parseTree(const std::string& text, NodePool& pool);
+
+// The nodes below p in in-order.
+std::vector<const TreeNode*> inOrderNodes(const TreeNode* p);
+
+int height(const TreeNode* p);
+
+// Empty when the tree below root obeys the red-black rules and the search
+// order (equal keys on either side); otherwise names the first broken rule.
+std::string redBlackViolation(const TreeNode* root);
+
+}  // namespace rbtest
+
+#endif
