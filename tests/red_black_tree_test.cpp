@@ -54,6 +54,11 @@ struct InsertCase {
 
 void PrintTo(const InsertCase& c, std::ostream* os) { *os << c.name; }
 
+template <typename Case>
+std::string caseName(const testing::TestParamInfo<Case>& info) {
+    return info.param.name;
+}
+
 class InsertTest : public testing::TestWithParam<InsertCase> {};
 
 TEST_P(InsertTest, BuildsTheExpectedTreeAndTrace) {
@@ -97,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
         InsertCase{"EqualKeyGoesRight", {5, 5}, "5B(., 5R)", kOneLevel},
         InsertCase{"ThreeEqualKeys", {5, 5, 5}, "5B(5R, 5R)", kTwoLevels},
         InsertCase{"NegativeKeys", {-5, 0, 5}, "0B(-5R, 5R)", kTwoLevels},
-        InsertCase{"ExtremeKeys", {INT_MAX, INT_MIN, 0}, "0B(-2147483648R, 2147483647R)", kTwoLevels}));
+        InsertCase{"ExtremeKeys", {INT_MAX, INT_MIN, 0}, "0B(-2147483648R, 2147483647R)", kTwoLevels}),
+    caseName<InsertCase>);
 
 TEST(InsertTest, BeforeTheEighthAscendingKeyTheTreeIsAsExpected) {
     NodePool pool;
@@ -144,6 +150,7 @@ struct RefusedCase {
     TreeNode* (*makeNode)(NodePool& pool, RedBlackTree& tree);
 };
 
+
 void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusedInsertTest : public testing::TestWithParam<RefusedCase> {};
@@ -175,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     node->SagYap(pool.make(10));
                                     return node;
                                 }},
-                    RefusedCase{"IsTheRoot", [](NodePool&, RedBlackTree& tree) { return tree.Kok(); }}));
+                    RefusedCase{"IsTheRoot", [](NodePool&, RedBlackTree& tree) { return tree.Kok(); }}),
+    caseName<RefusedCase>);
 
 TEST(RefusedInsertTest, RootOfAOneNodeTreeIsRefusedToo) {
     NodePool pool;
