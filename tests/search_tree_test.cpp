@@ -11,6 +11,17 @@ using rbtest::CoutCapture;
 using rbtest::NodePool;
 using rbtest::parseTree;
 
+namespace {
+
+// A plain SearchTree built from tree text, with the nodes it owns.
+struct TextTree {
+    NodePool pool;
+    SearchTree tree;
+    explicit TextTree(const char* text) { tree.kokYap(parseTree(text, pool)); }
+};
+
+}  // namespace
+
 TEST(TreeNodeTest, ConstructorsStartRedWithNoChildren) {
     const TreeNode plain;
     const TreeNode keyed(7);
@@ -52,9 +63,8 @@ class ListingTest : public testing::TestWithParam<ListingCase> {};
 
 TEST_P(ListingTest, EachTraversalWritesItsOrder) {
     const ListingCase& c = GetParam();
-    NodePool pool;
-    SearchTree tree;
-    tree.kokYap(parseTree(c.tree, pool));
+    TextTree text(c.tree);
+    SearchTree& tree = text.tree;
 
     const auto listing = [&tree](void (SearchTree::*traversal)()) {
         CoutCapture out;
@@ -115,11 +125,9 @@ TEST(SearchTreeTest, KokYapAdoptsAWholeSubtreeAndLeavesTheOldRootAlone) {
 }
 
 TEST(SearchTreeTest, CopySharesTheNodes) {
-    NodePool pool;
-    SearchTree tree;
-    tree.kokYap(parseTree("2B(1R, 3R)", pool));
-    SearchTree copy = tree;
-    EXPECT_EQ(copy.Kok(), tree.Kok());
+    TextTree text("2B(1R, 3R)");
+    SearchTree copy = text.tree;
+    EXPECT_EQ(copy.Kok(), text.tree.Kok());
 }
 
 // Query results are named by their position in the in-order listing of the
@@ -139,9 +147,8 @@ class QueryTest : public testing::TestWithParam<QueryCase> {};
 
 TEST_P(QueryTest, ReturnsTheExpectedNode) {
     const QueryCase& c = GetParam();
-    NodePool pool;
-    SearchTree tree;
-    tree.kokYap(parseTree(c.tree, pool));
+    TextTree text(c.tree);
+    SearchTree& tree = text.tree;
     const std::string query = c.query;
     TreeNode* result = nullptr;
     if (query == "Search") {
@@ -198,9 +205,8 @@ INSTANTIATE_TEST_SUITE_P(
         QueryCase{kSeven, "Successor", 15, 3}, QueryCase{kSeven, "Predecessor", 25, 3}));
 
 TEST(QueryTest, MinAndMaxOfASubtree) {
-    NodePool pool;
-    SearchTree tree;
-    tree.kokYap(parseTree(kSeven, pool));
+    TextTree text(kSeven);
+    SearchTree& tree = text.tree;
     EXPECT_EQ(tree.Min(tree.Kok()->Sag())->getKey(), 25);
     EXPECT_EQ(tree.Max(tree.Kok()->Sol())->getKey(), 15);
     EXPECT_EQ(tree.Min(nullptr), nullptr);
