@@ -33,11 +33,22 @@ std::string insertAll(RedBlackTree& tree, NodePool& pool, const std::vector<int>
 }
 
 const std::vector<std::string> kRootOnly{"1", "5"};
-const std::vector<std::string> kOneLevel{"1", "while", "while sonu", "5", "handle basi", "if oncesi"};
-const std::vector<std::string> kTwoLevels{"1",          "while", "while sonu",  "while",
-                                          "while sonu", "5",     "handle basi", "if oncesi"};
-const std::vector<std::string> kThreeLevels{"1",     "while",      "while sonu", "while",       "while sonu",
-                                            "while", "while sonu", "5",          "handle basi", "if oncesi"};
+
+// The trace of an insertion that makes `passes` passes without reorienting
+// on the way down, then links the new node below a node.
+std::vector<std::string> plainTrace(int passes) {
+    std::vector<std::string> trace{"1"};
+    for (int i = 0; i < passes; ++i) {
+        trace.emplace_back("while");
+        trace.emplace_back("while sonu");
+    }
+    trace.insert(trace.end(), {"5", "handle basi", "if oncesi"});
+    return trace;
+}
+
+const std::vector<std::string> kOneLevel = plainTrace(1);
+const std::vector<std::string> kTwoLevels = plainTrace(2);
+const std::vector<std::string> kThreeLevels = plainTrace(3);
 // A recolor in the second pass that rotates at the root, after which the
 // descent goes on from the new root: five passes.
 const std::vector<std::string> kRotationDuringDescent{

@@ -26,7 +26,6 @@ public:
         for (TreeNode& n : nodes_) out.push_back(&n);
         return out;
     }
-    std::size_t size() const { return nodes_.size(); }
 
 private:
     std::deque<TreeNode> nodes_;
