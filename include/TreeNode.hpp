@@ -18,15 +18,16 @@ public:
     TreeNode(int key, int color);
     ~TreeNode();
 
-    int getKey() const;
-    int getColor() const;
-    void setKey(int key);
-    void setColor(int color);
+    // Defined here so that they inline into a caller's loops.
+    int getKey() const { return sayi; }
+    int getColor() const { return renk; }
+    void setKey(int key) { sayi = key; }
+    void setColor(int color) { renk = color; }
 
-    TreeNode* Sol() const;  // left child, or nullptr
-    TreeNode* Sag() const;  // right child, or nullptr
-    void SolYap(TreeNode* p);
-    void SagYap(TreeNode* p);
+    TreeNode* Sol() const { return sol; }  // left child, or nullptr
+    TreeNode* Sag() const { return sag; }  // right child, or nullptr
+    void SolYap(TreeNode* p) { sol = p; }
+    void SagYap(TreeNode* p) { sag = p; }
 
 private:
     int sayi;

@@ -1,5 +1,6 @@
 #include "RedBlackTree.hpp"
 
+#include <cstddef>
 #include <iostream>
 
 TreeNode* current = nullptr;
@@ -16,7 +17,26 @@ bool isRed(const TreeNode* p) { return p != nullptr && p->getColor() == kRed; }
 
 bool hasTwoRedChildren(const TreeNode* p) { return isRed(p->Sol()) && isRed(p->Sag()); }
 
-void traceLine(const char* text) { std::cout << text << std::endl; }
+// The trace lines of one operation. A failed std::cout would drop them
+// anyway, so its state is tested once and a muted trace costs nothing more.
+class Trace {
+public:
+    Trace() : shown_(!std::cout.fail()) {}
+
+    // Writes the literal, which ends in its newline, and flushes: the bytes
+    // and flush of `std::cout << text << std::endl`. write() has just checked
+    // the stream and flushed any tied stream, so the flush goes straight to
+    // the buffer instead of through flush(), which would check both again.
+    template <std::size_t N>
+    void line(const char (&text)[N]) const {
+        if (shown_ && std::cout.write(text, N - 1) && std::cout.rdbuf()->pubsync() == -1) {
+            std::cout.setstate(std::ios::badbit);
+        }
+    }
+
+private:
+    bool shown_;
+};
 
 // Rotates k with its child on item's side and returns the new top, that child.
 TreeNode* rotateTowardItem(const RedBlackTree& tree, int item, TreeNode* k) {
@@ -43,11 +63,12 @@ void RedBlackTree::Insert(TreeNode* yeni) {
         return;
     }
     const int x = yeni->getKey();
+    const Trace trace;
 
     current = Kok();
     parent = nullptr;
     grand = nullptr;
-    traceLine("1");
+    trace.line("1\n");
 
     if (current != nullptr && hasTwoRedChildren(current)) {
         handleReorient(x);
@@ -57,13 +78,13 @@ void RedBlackTree::Insert(TreeNode* yeni) {
         grand = parent;
         parent = current;
         current = x < current->getKey() ? current->Sol() : current->Sag();
-        traceLine("while");
+        trace.line("while\n");
         if (current != nullptr && hasTwoRedChildren(current)) {
             handleReorient(x);
         }
-        traceLine("while sonu");
+        trace.line("while sonu\n");
     }
-    traceLine("5");
+    trace.line("5\n");
 
     current = yeni;
     if (Kok() == nullptr) {
@@ -108,7 +129,8 @@ TreeNode* RedBlackTree::rotate(const int& item, TreeNode* theParent) const {
 // black. A red parent is then never the root, so grand is a node; great is
 // nullptr exactly when grand is the root.
 void RedBlackTree::handleReorient(const int& item) {
-    traceLine("handle basi");
+    const Trace trace;
+    trace.line("handle basi\n");
     if (current == nullptr) {
         return;
     }
@@ -119,7 +141,7 @@ void RedBlackTree::handleReorient(const int& item) {
     if (current->Sag() != nullptr) {
         current->Sag()->setColor(kBlack);
     }
-    traceLine("if oncesi");
+    trace.line("if oncesi\n");
 
     if (isRed(parent)) {
         grand->setColor(kRed);

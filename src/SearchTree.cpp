@@ -1,5 +1,6 @@
 #include "SearchTree.hpp"
 
+#include <charconv>
 #include <iostream>
 
 namespace {
@@ -27,6 +28,15 @@ NeighbourWalk walkToward(TreeNode* d, int key) {
         }
     }
     return walk;
+}
+
+// Writes a listing entry: the key in plain decimal, whatever the stream's
+// flags or locale, then one space; one stream call, no flush.
+void writeEntry(int key) {
+    char entry[16];  // "-2147483648 " is 12 characters
+    char* end = std::to_chars(entry, entry + sizeof entry - 1, key).ptr;
+    *end++ = ' ';
+    std::cout.write(entry, end - entry);
 }
 
 }  // namespace
@@ -99,15 +109,15 @@ void SearchTree::yazdir(int tip, TreeNode* p) {
         return;
     }
     if (tip == 1) {
-        std::cout << p->getKey() << " ";
+        writeEntry(p->getKey());
     }
     yazdir(tip, p->Sol());
     if (tip == 2) {
-        std::cout << p->getKey() << " ";
+        writeEntry(p->getKey());
     }
     yazdir(tip, p->Sag());
     if (tip == 3) {
-        std::cout << p->getKey() << " ";
+        writeEntry(p->getKey());
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <locale>
+
 #include <string>
 #include <vector>
 
@@ -108,6 +110,27 @@ TEST(YazdirTest, ListsTheSubtreeItIsGiven) {
     CoutCapture out;
     tree.yazdir(3, top->Sol());
     EXPECT_EQ(out.text(), "5 15 10 ");
+}
+
+// A grouping locale, for the listing test below: 1234567 would read 1.234.567.
+struct DotGrouping : std::numpunct<char> {
+    char do_thousands_sep() const override { return '.'; }
+    std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(YazdirTest, WritesPlainDecimalWhateverTheStreamsFormatting) {
+    TextTree text("0B(-5B(-2147483648R, .), 1234567B(., 2147483647R))");
+    CoutCapture out;
+    const std::locale saved = std::cout.imbue(std::locale(std::cout.getloc(), new DotGrouping));
+    std::cout.setf(std::ios::hex | std::ios::showpos | std::ios::uppercase, std::ios::basefield |
+                   std::ios::showpos | std::ios::uppercase);
+    std::cout.width(20);
+    text.tree.Sort();
+    EXPECT_EQ(std::cout.width(), 20);  // entries are not formatted output
+    std::cout.width(0);
+    std::cout.flags(std::ios::dec | std::ios::skipws);
+    std::cout.imbue(saved);
+    EXPECT_EQ(out.text(), "-2147483648 -5 0 1234567 2147483647 ");
 }
 
 TEST(SearchTreeTest, KokYapAdoptsAWholeSubtreeAndLeavesTheOldRootAlone) {

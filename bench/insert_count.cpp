@@ -1,0 +1,90 @@
+// A fixed, seeded insertion workload for counting instructions under
+// callgrind:
+//
+//   valgrind --tool=callgrind --toggle-collect='insertAll*'
+//            rbtree-insert-count <structure> <random|ascending> <n>
+//
+// Only the insertion loop (the insertAll* functions) is counted; making the
+// keys and nodes is not. Structures: tree-muted (std::cout in a failed
+// state), tree-nullbuf (trace written into a buffer that drops it),
+// multiset, intrusive. "lines" prints the trace lines the workload writes.
+#include "RedBlackTree.hpp"
+#include "peers.hpp"
+
+#include <cstdlib>
+#include <iostream>
+#include <set>
+#include <string>
+
+namespace {
+
+constexpr std::uint32_t kSeed = 20261216;
+
+__attribute__((noinline)) void insertAllTree(RedBlackTree& tree, std::vector<TreeNode>& nodes) {
+    for (TreeNode& node : nodes) {
+        tree.Insert(&node);
+    }
+}
+
+__attribute__((noinline)) void insertAllMultiset(std::multiset<int>& set,
+                                                 const std::vector<int>& keys) {
+    for (int key : keys) {
+        set.insert(key);
+    }
+}
+
+__attribute__((noinline)) void insertAllIntrusive(bench::IntrusiveSet& set,
+                                                  std::vector<bench::IntrusiveNode>& nodes) {
+    for (auto& node : nodes) {
+        set.insert(node);
+    }
+}
+
+void runTree(const std::vector<int>& keys, std::streambuf* sink) {
+    std::vector<TreeNode> nodes;
+    bench::resetNodes(nodes, keys);
+    RedBlackTree tree;
+    std::streambuf* saved = std::cout.rdbuf(sink);
+    insertAllTree(tree, nodes);
+    std::cout.rdbuf(saved);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::cerr << "usage: rbtree-insert-count "
+                     "<tree-muted|tree-nullbuf|lines|multiset|intrusive> <random|ascending> <n>\n";
+        return 2;
+    }
+    const std::string structure = argv[1];
+    const auto order = std::string(argv[2]) == "ascending" ? bench::Order::Ascending
+                                                           : bench::Order::Random;
+    const std::vector<int> keys = bench::makeKeys(std::strtoul(argv[3], nullptr, 10), order, kSeed);
+
+    if (structure == "tree-muted") {
+        runTree(keys, nullptr);
+    } else if (structure == "tree-nullbuf") {
+        bench::NullBuffer sink;
+        runTree(keys, &sink);
+    } else if (structure == "lines") {
+        bench::LineCounter counter;
+        runTree(keys, &counter);
+        std::cout << counter.lines << '\n';
+    } else if (structure == "multiset") {
+        std::multiset<int> set;
+        insertAllMultiset(set, keys);
+    } else if (structure == "intrusive") {
+        std::vector<bench::IntrusiveNode> nodes(keys.size());
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            nodes[i].key = keys[i];
+        }
+        bench::IntrusiveSet set;
+        insertAllIntrusive(set, nodes);
+        set.clear();
+    } else {
+        std::cerr << "rbtree-insert-count: unknown structure '" << structure << "'\n";
+        return 2;
+    }
+    return 0;
+}

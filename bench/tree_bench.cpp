@@ -1,0 +1,258 @@
+// Times the red-black tree against std::multiset, a boost::intrusive
+// multiset (caller-owned nodes, like ours) and a sorted std::vector, in one
+// run. Every insertion benchmark builds its nodes before the clock starts,
+// times a whole batch of n insertions with a fresh key order per batch, and
+// reports items (insertions) per second.
+#include "RedBlackTree.hpp"
+#include "TraceMute.hpp"
+#include "peers.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <set>
+#include <sstream>
+
+namespace {
+
+using bench::Order;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::uint32_t kSeed = 20261216;
+
+Order orderOf(const benchmark::State& state) {
+    return state.range(1) == 0 ? Order::Random : Order::Ascending;
+}
+
+// The keys of the next batch: a fresh shuffle for random keys, so that no
+// order repeats and the branch predictor cannot learn it.
+class BatchKeys {
+public:
+    explicit BatchKeys(const benchmark::State& state)
+        : order_(orderOf(state)),
+          keys_(bench::makeKeys(static_cast<std::size_t>(state.range(0)), order_, kSeed)),
+          shuffler_(kSeed) {}
+
+    const std::vector<int>& next() {
+        if (order_ == Order::Random) {
+            std::shuffle(keys_.begin(), keys_.end(), shuffler_);
+        }
+        return keys_;
+    }
+
+private:
+    Order order_;
+    std::vector<int> keys_;
+    std::mt19937 shuffler_;
+};
+
+template <typename Batch>
+void timeBatch(benchmark::State& state, Batch&& batch) {
+    const Clock::time_point start = Clock::now();
+    batch();
+    const Clock::time_point stop = Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
+}
+
+void finish(benchmark::State& state) {
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+}
+
+void insertTree(benchmark::State& state, std::streambuf* sink) {
+    BatchKeys batchKeys(state);
+    std::vector<TreeNode> nodes;
+    std::streambuf* saved = std::cout.rdbuf(sink);
+    for (auto _ : state) {
+        bench::resetNodes(nodes, batchKeys.next());
+        RedBlackTree tree;
+        timeBatch(state, [&] {
+            for (TreeNode& node : nodes) {
+                tree.Insert(&node);
+            }
+        });
+    }
+    std::cout.rdbuf(saved);
+    finish(state);
+}
+
+// No buffer: std::cout is in a failed state, so the trace is skipped.
+void BM_TreeInsertMuted(benchmark::State& state) { insertTree(state, nullptr); }
+
+void BM_TreeInsertNullBuffer(benchmark::State& state) {
+    bench::NullBuffer sink;
+    insertTree(state, &sink);
+}
+
+void BM_MultisetInsert(benchmark::State& state) {
+    BatchKeys batchKeys(state);
+    for (auto _ : state) {
+        const std::vector<int>& keys = batchKeys.next();
+        std::multiset<int> set;
+        timeBatch(state, [&] {
+            for (int key : keys) {
+                set.insert(key);
+            }
+        });
+    }
+    finish(state);
+}
+
+void BM_IntrusiveInsert(benchmark::State& state) {
+    BatchKeys batchKeys(state);
+    std::vector<bench::IntrusiveNode> nodes(static_cast<std::size_t>(state.range(0)));
+    for (auto _ : state) {
+        const std::vector<int>& keys = batchKeys.next();
+        for (std::size_t i = 0; i < keys.size(); ++i) {
+            nodes[i].key = keys[i];
+        }
+        bench::IntrusiveSet set;
+        timeBatch(state, [&] {
+            for (auto& node : nodes) {
+                set.insert(node);
+            }
+        });
+        set.clear();
+    }
+    finish(state);
+}
+
+void BM_VectorSort(benchmark::State& state) {
+    BatchKeys batchKeys(state);
+    std::vector<int> sorted;
+    for (auto _ : state) {
+        sorted = batchKeys.next();
+        timeBatch(state, [&] { std::sort(sorted.begin(), sorted.end()); });
+    }
+    finish(state);
+}
+
+// Lookups: a tree and a multiset of the same n random keys, queried with
+// every key in a fresh order (Search/find), or with keys that are mostly
+// absent (Successor/upper_bound).
+struct Built {
+    explicit Built(const benchmark::State& state)
+        : keys(bench::makeKeys(static_cast<std::size_t>(state.range(0)), Order::Random, kSeed)),
+          set(keys.begin(), keys.end()) {
+        bench::resetNodes(nodes, keys);
+        const TraceMute mute;
+        for (TreeNode& node : nodes) {
+            tree.Insert(&node);
+        }
+    }
+    std::vector<int> keys;
+    std::multiset<int> set;
+    std::vector<TreeNode> nodes;
+    RedBlackTree tree;
+};
+
+template <typename Lookup>
+void lookupAll(benchmark::State& state, std::vector<int> queries, Lookup&& lookup) {
+    std::mt19937 shuffler(kSeed);
+    for (auto _ : state) {
+        std::shuffle(queries.begin(), queries.end(), shuffler);
+        timeBatch(state, [&] {
+            for (int q : queries) {
+                benchmark::DoNotOptimize(lookup(q));
+            }
+        });
+    }
+    finish(state);
+}
+
+std::vector<int> absentQueries(const benchmark::State& state) {
+    return bench::makeKeys(static_cast<std::size_t>(state.range(0)), Order::Random, kSeed + 1);
+}
+
+void BM_TreeSearch(benchmark::State& state) {
+    Built built(state);
+    lookupAll(state, built.keys, [&](int q) { return built.tree.Search(q); });
+}
+
+void BM_MultisetFind(benchmark::State& state) {
+    Built built(state);
+    lookupAll(state, built.keys, [&](int q) { return built.set.find(q); });
+}
+
+void BM_TreeSuccessor(benchmark::State& state) {
+    Built built(state);
+    lookupAll(state, absentQueries(state), [&](int q) { return built.tree.Successor(q); });
+}
+
+void BM_MultisetUpperBound(benchmark::State& state) {
+    Built built(state);
+    lookupAll(state, absentQueries(state), [&](int q) { return built.set.upper_bound(q); });
+}
+
+void BM_TreeMinimum(benchmark::State& state) {
+    Built built(state);
+    lookupAll(state, built.keys, [&](int) { return built.tree.Minimum(); });
+}
+
+void BM_MultisetBegin(benchmark::State& state) {
+    Built built(state);
+    lookupAll(state, built.keys, [&](int) { return built.set.begin(); });
+}
+
+// The in-order listing of all n keys into a fresh string stream.
+void BM_TreeListing(benchmark::State& state) {
+    Built built(state);
+    for (auto _ : state) {
+        std::ostringstream out;
+        std::streambuf* saved = std::cout.rdbuf(out.rdbuf());
+        timeBatch(state, [&] { built.tree.InOrderTraversal(); });
+        std::cout.rdbuf(saved);
+        benchmark::DoNotOptimize(out.tellp());
+    }
+    finish(state);
+}
+
+void BM_MultisetListing(benchmark::State& state) {
+    Built built(state);
+    for (auto _ : state) {
+        std::ostringstream out;
+        timeBatch(state, [&] {
+            for (int key : built.set) {
+                out << key << " ";
+            }
+        });
+        benchmark::DoNotOptimize(out.tellp());
+    }
+    finish(state);
+}
+
+// n from 1,000 to 1,000,000; order 0 random, 1 ascending.
+void insertionSizes(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"n", "ascending"})->UseManualTime();
+    for (int order : {0, 1}) {
+        for (int n : {1'000, 10'000, 100'000, 1'000'000}) {
+            b->Args({n, order});
+        }
+    }
+}
+
+void lookupSizes(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"n"})->UseManualTime();
+    for (int n : {1'000, 10'000, 100'000, 1'000'000}) {
+        b->Args({n});
+    }
+}
+
+}  // namespace
+
+BENCHMARK(BM_TreeInsertMuted)->Apply(insertionSizes);
+BENCHMARK(BM_TreeInsertNullBuffer)->Apply(insertionSizes);
+BENCHMARK(BM_MultisetInsert)->Apply(insertionSizes);
+BENCHMARK(BM_IntrusiveInsert)->Apply(insertionSizes);
+BENCHMARK(BM_VectorSort)->Apply(insertionSizes);
+BENCHMARK(BM_TreeSearch)->Apply(lookupSizes);
+BENCHMARK(BM_MultisetFind)->Apply(lookupSizes);
+BENCHMARK(BM_TreeSuccessor)->Apply(lookupSizes);
+BENCHMARK(BM_MultisetUpperBound)->Apply(lookupSizes);
+BENCHMARK(BM_TreeMinimum)->Apply(lookupSizes);
+BENCHMARK(BM_MultisetBegin)->Apply(lookupSizes);
+BENCHMARK(BM_TreeListing)->ArgNames({"n"})->Arg(1'000'000)->UseManualTime();
+BENCHMARK(BM_MultisetListing)->ArgNames({"n"})->Arg(1'000'000)->UseManualTime();
+
+BENCHMARK_MAIN();
