@@ -108,6 +108,10 @@ void SearchTree::yazdir(int tip, TreeNode* p) {
     if (p == nullptr || tip < 1 || tip > 3) {
         return;
     }
+    // A listing of a large tree waits on memory more than on formatting: ask
+    // for the right child now, while the left subtree is written. A prefetch
+    // of nullptr is harmless.
+    __builtin_prefetch(p->Sag());
     if (tip == 1) {
         writeEntry(p->getKey());
     }
