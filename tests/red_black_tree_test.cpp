@@ -1,4 +1,5 @@
 #include "RedBlackTree.hpp"
+#include "TreeCheck.hpp"
 #include "TreeNode.hpp"
 #include "tree_test_support.hpp"
 
@@ -81,7 +82,7 @@ TEST_P(InsertTest, BuildsTheExpectedTreeAndTrace) {
     if (!c.lastTrace.empty()) {
         EXPECT_EQ(trace, lines(c.lastTrace));
     }
-    EXPECT_EQ(rbtest::redBlackViolation(tree.Kok()), "");
+    EXPECT_EQ(checkRedBlackTree(tree.Kok()).describe(), "ok");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -304,7 +305,7 @@ TEST_P(RandomInsertTest, KeepsTheRulesAndAgreesWithMultiset) {
         tree.Insert(pool.make(key));
         oracle.insert(key);
 
-        ASSERT_EQ(rbtest::redBlackViolation(tree.Kok()), "") << "after inserting " << key;
+        ASSERT_EQ(checkRedBlackTree(tree.Kok()).describe(), "ok") << "after inserting " << key;
         const std::vector<const TreeNode*> nodes = rbtest::inOrderNodes(tree.Kok());
         ASSERT_EQ(nodes.size(), oracle.size());
         ASSERT_LE(rbtest::height(tree.Kok()), 2 * std::log2(static_cast<double>(nodes.size()) + 1));

@@ -46,10 +46,7 @@ private:
         std::size_t used = 0;
         const int key = std::stoi(text_.substr(pos_), &used);
         pos_ += used;
-        const char color = peek();
-        if (color != 'B' && color != 'R') fail("expected B or R");
-        ++pos_;
-        TreeNode* node = pool_.make(key, color == 'R' ? 1 : 0);
+        TreeNode* node = pool_.make(key, parseColor());
         if (peek() == '(') {
             ++pos_;
             node->SolYap(parseNode());
@@ -59,6 +56,19 @@ private:
             expect(')');
         }
         return node;
+    }
+
+    // "B", "R" or "?<color>", as describe() writes them.
+    int parseColor() {
+        const char letter = peek();
+        ++pos_;
+        if (letter == 'B') return 0;
+        if (letter == 'R') return 1;
+        if (letter != '?') fail("expected B, R or ?");
+        std::size_t used = 0;
+        const int color = std::stoi(text_.substr(pos_), &used);
+        pos_ += used;
+        return color;
     }
 
     char peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
@@ -82,31 +92,6 @@ void collectInOrder(const TreeNode* p, std::vector<const TreeNode*>& out) {
     collectInOrder(p->Sag(), out);
 }
 
-// Black height of the subtree, or -1 after recording the first violation.
-int blackHeight(const TreeNode* p, std::string& violation) {
-    if (p == nullptr) return 1;
-    const std::string at = " at key " + std::to_string(p->getKey());
-    if (p->getColor() != 0 && p->getColor() != 1) {
-        violation = "color " + std::to_string(p->getColor()) + at;
-        return -1;
-    }
-    for (const TreeNode* child : {p->Sol(), p->Sag()}) {
-        if (p->getColor() == 1 && child != nullptr && child->getColor() == 1) {
-            violation = "red node with a red child" + at;
-            return -1;
-        }
-    }
-    const int left = blackHeight(p->Sol(), violation);
-    if (left < 0) return -1;
-    const int right = blackHeight(p->Sag(), violation);
-    if (right < 0) return -1;
-    if (left != right) {
-        violation = "unequal black heights" + at;
-        return -1;
-    }
-    return left + (p->getColor() == 0 ? 1 : 0);
-}
-
 }  // namespace
 
 TreeNode* parseTree(const std::string& text, NodePool& pool) { return TreeParser(text, pool).parseAll(); }
@@ -122,19 +107,6 @@ int height(const TreeNode* p) {
     const int left = height(p->Sol());
     const int right = height(p->Sag());
     return 1 + (left > right ? left : right);
-}
-
-std::string redBlackViolation(const TreeNode* root) {
-    if (root != nullptr && root->getColor() != 0) return "red root";
-    std::string violation;
-    if (blackHeight(root, violation) < 0) return violation;
-    const std::vector<const TreeNode*> nodes = inOrderNodes(root);
-    for (std::size_t i = 1; i < nodes.size(); ++i) {
-        if (nodes[i]->getKey() < nodes[i - 1]->getKey()) {
-            return "keys out of order at key " + std::to_string(nodes[i]->getKey());
-        }
-    }
-    return "";
 }
 
 }  // namespace rbtest

@@ -1,7 +1,7 @@
-// Helpers shared by the tree tests: node ownership, std::cout capture, a
-// textual form of trees, and a checker of the red-black rules.
+// Helpers shared by the tree tests: node ownership, std::cout capture and a
+// textual form of trees.
 //
-// Tree text: key, color letter (B black, R red, otherwise "?<color>") and, for
+// Tree text: key, color (B black, R red, otherwise "?<color>") and, for
 // a node with children, "(left, right)" with "." for an empty link, e.g.
 // "2B(1B, 3B(., 4R))".
 #ifndef RBTREE_TESTS_TREE_TEST_SUPPORT_HPP
@@ -57,10 +57,6 @@ TreeNode* parseTree(const std::string& text, NodePool& pool);
 std::vector<const TreeNode*> inOrderNodes(const TreeNode* p);
 
 int height(const TreeNode* p);
-
-// Empty when the tree below root obeys the red-black rules and the search
-// order (equal keys on either side); otherwise names the first broken rule.
-std::string redBlackViolation(const TreeNode* root);
 
 }  // namespace rbtest
 
