@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string structure = argv[1];
-    const auto order = std::string(argv[2]) == "ascending" ? bench::Order::Ascending
-                                                           : bench::Order::Random;
+    const auto order =
+        std::string(argv[2]) == "ascending" ? bench::Order::Ascending : bench::Order::Random;
     const std::vector<int> keys = bench::makeKeys(std::strtoul(argv[3], nullptr, 10), order, kSeed);
 
     if (structure == "tree-muted") {

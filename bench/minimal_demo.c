@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 int main(void) {
-    static const char* const writes[] = {"1\n",    "5\n",          "3 \n",         "1\n",
-                                         "while\n", "while sonu\n", "5\n",          "handle basi\n",
+    static const char* const writes[] = {"1\n",         "5\n",          "3 \n", "1\n",
+                                         "while\n",     "while sonu\n", "5\n",  "handle basi\n",
                                          "if oncesi\n", "2 3 \n"};
     for (size_t i = 0; i < sizeof writes / sizeof writes[0]; ++i) {
         const size_t n = strlen(writes[i]);

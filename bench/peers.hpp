@@ -7,6 +7,7 @@
 
 #include <boost/intrusive/set.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <numeric>
 #include <random>
@@ -33,9 +34,7 @@ inline std::vector<int> makeKeys(std::size_t n, Order order, std::uint32_t seed)
     } else {
         std::mt19937 gen(seed);
         std::uniform_int_distribution<int> any;
-        for (int& k : keys) {
-            k = any(gen);
-        }
+        std::generate(keys.begin(), keys.end(), [&] { return any(gen); });
     }
     return keys;
 }

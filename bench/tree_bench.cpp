@@ -120,9 +120,8 @@ void BM_IntrusiveInsert(benchmark::State& state) {
 
 void BM_VectorSort(benchmark::State& state) {
     BatchKeys batchKeys(state);
-    std::vector<int> sorted;
     for (auto _ : state) {
-        sorted = batchKeys.next();
+        std::vector<int> sorted = batchKeys.next();
         timeBatch(state, [&] { std::sort(sorted.begin(), sorted.end()); });
     }
     finish(state);

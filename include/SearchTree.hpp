@@ -29,10 +29,10 @@ public:
     // key, the last node examined (the node `key` would be linked under).
     // nullptr only for an empty tree.
     virtual TreeNode* Search(int key);
-    virtual TreeNode* Minimum();                // Min(root)
-    virtual TreeNode* Min(TreeNode* dugum);     // leftmost node below dugum, or nullptr
-    virtual TreeNode* Maximum();                // Max(root)
-    virtual TreeNode* Max(TreeNode* dugum);     // rightmost node below dugum, or nullptr
+    virtual TreeNode* Minimum();             // Min(root)
+    virtual TreeNode* Min(TreeNode* dugum);  // leftmost node below dugum, or nullptr
+    virtual TreeNode* Maximum();             // Max(root)
+    virtual TreeNode* Max(TreeNode* dugum);  // rightmost node below dugum, or nullptr
     // For a key in the tree: the in-order neighbour of Search(key), or nullptr
     // at the end. For an absent key: the first node whose key is greater
     // (Successor) or the last whose key is less (Predecessor), or nullptr.

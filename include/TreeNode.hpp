@@ -16,7 +16,7 @@ public:
     // Red, no children.
     explicit TreeNode(int key);
     TreeNode(int key, int color);
-    ~TreeNode();
+    ~TreeNode();  // NOLINT(performance-trivially-destructible): defined with the constructors
 
     // Defined here so that they inline into a caller's loops.
     int getKey() const { return sayi; }

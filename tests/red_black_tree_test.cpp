@@ -53,8 +53,8 @@ const std::vector<std::string> kThreeLevels = plainTrace(3);
 // A recolor in the second pass that rotates at the root, after which the
 // descent goes on from the new root: five passes.
 const std::vector<std::string> kRotationDuringDescent{
-    "1",     "while",      "while sonu", "while",       "handle basi", "if oncesi",
-    "while sonu", "while", "while sonu", "while",       "while sonu",  "while",
+    "1",          "while", "while sonu",  "while",    "handle basi", "if oncesi",
+    "while sonu", "while", "while sonu",  "while",    "while sonu",  "while",
     "while sonu", "5",     "handle basi", "if oncesi"};
 
 struct InsertCase {
@@ -97,8 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
         InsertCase{"RootRecolorBeforeDescent",
                    {2, 1, 3, 4},
                    "2B(1B, 3B(., 4R))",
-                   {"1", "handle basi", "if oncesi", "while", "while sonu", "while", "while sonu", "5",
-                    "handle basi", "if oncesi"}},
+                   {"1", "handle basi", "if oncesi", "while", "while sonu", "while", "while sonu",
+                    "5", "handle basi", "if oncesi"}},
         InsertCase{"SingleRotationBelowRoot", {2, 1, 3, 4, 5}, "2B(1B, 4B(3R, 5R))", kThreeLevels},
         InsertCase{"DoubleRotationBelowRoot", {2, 1, 3, 5, 4}, "2B(1B, 4B(3R, 5R))", kThreeLevels},
         InsertCase{"SingleRotationDuringDescent",
@@ -109,12 +109,19 @@ INSTANTIATE_TEST_SUITE_P(
                    {1, 2, 3, 7, 8, 4, 5, 6},
                    "4B(2R(1B, 3B), 7R(5B(., 6R), 8B))",
                    kRotationDuringDescent},
-        InsertCase{"Ascending", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, "4B(2B(1B, 3B), 6B(5B, 8R(7B, 9B(., 10R))))", {}},
-        InsertCase{"Descending", {10, 9, 8, 7, 6, 5, 4, 3, 2, 1}, "7B(5B(3R(2B(1R, .), 4B), 6B), 9B(8B, 10B))", {}},
+        InsertCase{"Ascending",
+                   {1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                   "4B(2B(1B, 3B), 6B(5B, 8R(7B, 9B(., 10R))))",
+                   {}},
+        InsertCase{"Descending",
+                   {10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+                   "7B(5B(3R(2B(1R, .), 4B), 6B), 9B(8B, 10B))",
+                   {}},
         InsertCase{"EqualKeyGoesRight", {5, 5}, "5B(., 5R)", kOneLevel},
         InsertCase{"ThreeEqualKeys", {5, 5, 5}, "5B(5R, 5R)", kTwoLevels},
         InsertCase{"NegativeKeys", {-5, 0, 5}, "0B(-5R, 5R)", kTwoLevels},
-        InsertCase{"ExtremeKeys", {INT_MAX, INT_MIN, 0}, "0B(-2147483648R, 2147483647R)", kTwoLevels}),
+        InsertCase{
+            "ExtremeKeys", {INT_MAX, INT_MIN, 0}, "0B(-2147483648R, 2147483647R)", kTwoLevels}),
     caseName<InsertCase>);
 
 TEST(InsertTest, BeforeTheEighthAscendingKeyTheTreeIsAsExpected) {
@@ -162,7 +169,6 @@ struct RefusedCase {
     TreeNode* (*makeNode)(NodePool& pool, RedBlackTree& tree);
 };
 
-
 void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
 
 class RefusedInsertTest : public testing::TestWithParam<RefusedCase> {};
@@ -181,20 +187,21 @@ TEST_P(RefusedInsertTest, WritesNothingAndLeavesTheTreeAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Nodes, RefusedInsertTest,
-    testing::Values(RefusedCase{"Null", [](NodePool&, RedBlackTree&) -> TreeNode* { return nullptr; }},
-                    RefusedCase{"HasLeftChild",
-                                [](NodePool& pool, RedBlackTree&) {
-                                    TreeNode* node = pool.make(9);
-                                    node->SolYap(pool.make(8));
-                                    return node;
-                                }},
-                    RefusedCase{"HasRightChild",
-                                [](NodePool& pool, RedBlackTree&) {
-                                    TreeNode* node = pool.make(9);
-                                    node->SagYap(pool.make(10));
-                                    return node;
-                                }},
-                    RefusedCase{"IsTheRoot", [](NodePool&, RedBlackTree& tree) { return tree.Kok(); }}),
+    testing::Values(
+        RefusedCase{"Null", [](NodePool&, RedBlackTree&) -> TreeNode* { return nullptr; }},
+        RefusedCase{"HasLeftChild",
+                    [](NodePool& pool, RedBlackTree&) {
+                        TreeNode* node = pool.make(9);
+                        node->SolYap(pool.make(8));
+                        return node;
+                    }},
+        RefusedCase{"HasRightChild",
+                    [](NodePool& pool, RedBlackTree&) {
+                        TreeNode* node = pool.make(9);
+                        node->SagYap(pool.make(10));
+                        return node;
+                    }},
+        RefusedCase{"IsTheRoot", [](NodePool&, RedBlackTree& tree) { return tree.Kok(); }}),
     caseName<RefusedCase>);
 
 TEST(RefusedInsertTest, RootOfAOneNodeTreeIsRefusedToo) {
@@ -259,9 +266,15 @@ class RandomInsertTest : public testing::TestWithParam<unsigned> {};
 int randomKey(std::mt19937& rng) {
     static const int extremes[] = {INT_MIN, INT_MIN + 1, -1, 0, 1, INT_MAX - 1, INT_MAX};
     switch (std::uniform_int_distribution<int>(0, 9)(rng)) {
-        case 0: return extremes[std::uniform_int_distribution<int>(0, 6)(rng)];
-        case 1: case 2: case 3: case 4: return std::uniform_int_distribution<int>(-20, 20)(rng);
-        default: return std::uniform_int_distribution<int>(INT_MIN, INT_MAX)(rng);
+        case 0:
+            return extremes[std::uniform_int_distribution<int>(0, 6)(rng)];
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+            return std::uniform_int_distribution<int>(-20, 20)(rng);
+        default:
+            return std::uniform_int_distribution<int>(INT_MIN, INT_MAX)(rng);
     }
 }
 
@@ -317,8 +330,9 @@ TEST_P(RandomInsertTest, KeepsTheRulesAndAgreesWithMultiset) {
         std::sort(linked.begin(), linked.end());
         std::sort(owned.begin(), owned.end());
         ASSERT_TRUE(std::equal(linked.begin(), linked.end(), owned.begin(), owned.end()));
-        std::vector<int> keys;
-        for (const TreeNode* n : nodes) keys.push_back(n->getKey());
+        std::vector<int> keys(nodes.size());
+        std::transform(nodes.begin(), nodes.end(), keys.begin(),
+                       [](const TreeNode* n) { return n->getKey(); });
         ASSERT_TRUE(std::equal(keys.begin(), keys.end(), oracle.begin(), oracle.end()));
 
         EXPECT_EQ(tree.Minimum(), nodes.front());

@@ -79,17 +79,17 @@ TEST_P(ListingTest, EachTraversalWritesItsOrder) {
     EXPECT_EQ(listing(&SearchTree::Sort), c.inOrder);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Trees, ListingTest,
-    testing::Values(ListingCase{".", "", "", ""},
-                    ListingCase{"3B", "3 ", "3 ", "3 "},
-                    ListingCase{"3B(2R, .)", "3 2 ", "2 3 ", "2 3 "},
-                    ListingCase{"2B(1R, 3R)", "2 1 3 ", "1 2 3 ", "1 3 2 "},
-                    ListingCase{"-5B", "-5 ", "-5 ", "-5 "},
-                    ListingCase{"5B(., 5R)", "5 5 ", "5 5 ", "5 5 "},
-                    ListingCase{"20B(10B(5R, 15R), 30B(., -2147483648R))",
-                                "20 10 5 15 30 -2147483648 ", "5 10 15 20 30 -2147483648 ",
-                                "5 15 10 -2147483648 30 20 "}));
+INSTANTIATE_TEST_SUITE_P(Trees, ListingTest,
+                         testing::Values(ListingCase{".", "", "", ""},
+                                         ListingCase{"3B", "3 ", "3 ", "3 "},
+                                         ListingCase{"3B(2R, .)", "3 2 ", "2 3 ", "2 3 "},
+                                         ListingCase{"2B(1R, 3R)", "2 1 3 ", "1 2 3 ", "1 3 2 "},
+                                         ListingCase{"-5B", "-5 ", "-5 ", "-5 "},
+                                         ListingCase{"5B(., 5R)", "5 5 ", "5 5 ", "5 5 "},
+                                         ListingCase{"20B(10B(5R, 15R), 30B(., -2147483648R))",
+                                                     "20 10 5 15 30 -2147483648 ",
+                                                     "5 10 15 20 30 -2147483648 ",
+                                                     "5 15 10 -2147483648 30 20 "}));
 
 TEST(YazdirTest, UnknownTipWritesNothing) {
     NodePool pool;
@@ -122,8 +122,8 @@ TEST(YazdirTest, WritesPlainDecimalWhateverTheStreamsFormatting) {
     TextTree text("0B(-5B(-2147483648R, .), 1234567B(., 2147483647R))");
     CoutCapture out;
     const std::locale saved = std::cout.imbue(std::locale(std::cout.getloc(), new DotGrouping));
-    std::cout.setf(std::ios::hex | std::ios::showpos | std::ios::uppercase, std::ios::basefield |
-                   std::ios::showpos | std::ios::uppercase);
+    std::cout.setf(std::ios::hex | std::ios::showpos | std::ios::uppercase,
+                   std::ios::basefield | std::ios::showpos | std::ios::uppercase);
     std::cout.width(20);
     text.tree.Sort();
     EXPECT_EQ(std::cout.width(), 20);  // entries are not formatted output
@@ -188,7 +188,8 @@ TEST_P(QueryTest, ReturnsTheExpectedNode) {
         FAIL() << "unknown query " << query;
     }
     const std::vector<const TreeNode*> nodes = rbtest::inOrderNodes(tree.Kok());
-    const TreeNode* expected = c.expected < 0 ? nullptr : nodes.at(static_cast<std::size_t>(c.expected));
+    const TreeNode* expected =
+        c.expected < 0 ? nullptr : nodes.at(static_cast<std::size_t>(c.expected));
     EXPECT_EQ(result, expected);
 }
 
@@ -272,7 +273,8 @@ TEST(VirtualDispatchTest, OverridesAreReachedThroughTheBaseOperations) {
     };
     using Calls = std::vector<std::string>;
     // yazdir recurses through itself: 3 nodes and 4 empty links.
-    const Calls listing{"Kok", "yazdir2", "yazdir2", "yazdir2", "yazdir2", "yazdir2", "yazdir2", "yazdir2"};
+    const Calls listing{"Kok",     "yazdir2", "yazdir2", "yazdir2",
+                        "yazdir2", "yazdir2", "yazdir2", "yazdir2"};
     EXPECT_EQ(callsOf([&] { tree.Sort(); }), listing);
     EXPECT_EQ(callsOf([&] { tree.InOrderTraversal(); }), listing);
     EXPECT_EQ(callsOf([&] { tree.PreOrderTraversal(); }).at(1), "yazdir1");

@@ -125,9 +125,10 @@ TEST_P(MutedTraceTest, WritesNothingAndBuildsTheSameTree) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, MutedTraceTest,
-    testing::Values(MuteCase{"Badbit", [](RecordingBuffer&) { std::cout.setstate(std::ios::badbit); }},
-                    MuteCase{"Failbit", [](RecordingBuffer&) { std::cout.setstate(std::ios::failbit); }},
-                    MuteCase{"NoBuffer", [](RecordingBuffer&) { std::cout.rdbuf(nullptr); }}),
+    testing::Values(
+        MuteCase{"Badbit", [](RecordingBuffer&) { std::cout.setstate(std::ios::badbit); }},
+        MuteCase{"Failbit", [](RecordingBuffer&) { std::cout.setstate(std::ios::failbit); }},
+        MuteCase{"NoBuffer", [](RecordingBuffer&) { std::cout.rdbuf(nullptr); }}),
     [](const testing::TestParamInfo<MuteCase>& info) { return std::string(info.param.name); });
 
 TEST(TraceMuteTest, MutesForItsScopeAndRestoresTheEarlierState) {
@@ -143,7 +144,8 @@ TEST(TraceMuteTest, MutesForItsScopeAndRestoresTheEarlierState) {
     EXPECT_TRUE(std::cout.good());
     EXPECT_EQ(sink.text, "");
     tree.Insert(pool.make(2));
-    EXPECT_EQ(sink.text, rbtest::lines({"1", "while", "while sonu", "5", "handle basi", "if oncesi"}));
+    EXPECT_EQ(sink.text,
+              rbtest::lines({"1", "while", "while sonu", "5", "handle basi", "if oncesi"}));
 
     std::cout.setstate(std::ios::failbit);
     { const TraceMute mute; }

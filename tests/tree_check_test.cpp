@@ -41,8 +41,7 @@ TEST_P(TreeCheckTest, FindsTheBrokenRuleAndWhere) {
 INSTANTIATE_TEST_SUITE_P(
     Trees, TreeCheckTest,
     testing::Values(
-        CheckCase{"Empty", ".", TreeRule::None, 0},
-        CheckCase{"BlackRoot", "7B", TreeRule::None, 0},
+        CheckCase{"Empty", ".", TreeRule::None, 0}, CheckCase{"BlackRoot", "7B", TreeRule::None, 0},
         CheckCase{"Balanced", "4B(2R(1B, 3B), 6R(5B, 7B(., 8R)))", TreeRule::None, 0},
         CheckCase{"EqualKeysOnBothSides", "5B(5R, 5R)", TreeRule::None, 0},
         CheckCase{"EqualKeysDeeper", "5B(4B(., 5R), 6B(5R, .))", TreeRule::None, 0},
@@ -53,9 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"RedUnderRed", "3B(2R(1R, .), 4R)", TreeRule::NoRedRedLink, 2},
         CheckCase{"RedUnderRedOnTheRight", "2B(1B, 4R(3B, 5R))", TreeRule::NoRedRedLink, 4},
         CheckCase{"ShortBlackPath", "2B(1B, .)", TreeRule::EqualBlackPaths, 2},
-        CheckCase{"ShortBlackPathBelowTheRoot", "4B(2B(1B, .), 6B(5B, 7B))", TreeRule::EqualBlackPaths, 2},
+        CheckCase{"ShortBlackPathBelowTheRoot", "4B(2B(1B, .), 6B(5B, 7B))",
+                  TreeRule::EqualBlackPaths, 2},
         CheckCase{"ChildOnTheWrongSide", "2B(3R, .)", TreeRule::SearchOrder, 3},
-        CheckCase{"GrandchildOnTheWrongSideOfTheRoot", "5B(3R(1B, 6B), 8R(7B, 9B))", TreeRule::SearchOrder, 6},
+        CheckCase{"GrandchildOnTheWrongSideOfTheRoot", "5B(3R(1B, 6B), 8R(7B, 9B))",
+                  TreeRule::SearchOrder, 6},
         CheckCase{"GrandchildBelowTheRootsKey", "5B(3B, 8B(4R, .))", TreeRule::SearchOrder, 4}),
     [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 

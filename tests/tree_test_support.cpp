@@ -15,9 +15,15 @@ std::string describe(const TreeNode* p) {
     if (p == nullptr) return ".";
     std::string out = std::to_string(p->getKey());
     switch (p->getColor()) {
-        case 0: out += "B"; break;
-        case 1: out += "R"; break;
-        default: out += "?" + std::to_string(p->getColor()); break;
+        case 0:
+            out += "B";
+            break;
+        case 1:
+            out += "R";
+            break;
+        default:
+            out += "?" + std::to_string(p->getColor());
+            break;
     }
     if (p->Sol() != nullptr || p->Sag() != nullptr) {
         out += "(" + describe(p->Sol()) + ", " + describe(p->Sag()) + ")";
@@ -77,7 +83,8 @@ private:
         ++pos_;
     }
     [[noreturn]] void fail(const std::string& why) const {
-        throw std::invalid_argument("tree text '" + text_ + "' at " + std::to_string(pos_) + ": " + why);
+        throw std::invalid_argument("tree text '" + text_ + "' at " + std::to_string(pos_) + ": " +
+                                    why);
     }
 
     const std::string& text_;
@@ -94,7 +101,9 @@ void collectInOrder(const TreeNode* p, std::vector<const TreeNode*>& out) {
 
 }  // namespace
 
-TreeNode* parseTree(const std::string& text, NodePool& pool) { return TreeParser(text, pool).parseAll(); }
+TreeNode* parseTree(const std::string& text, NodePool& pool) {
+    return TreeParser(text, pool).parseAll();
+}
 
 std::vector<const TreeNode*> inOrderNodes(const TreeNode* p) {
     std::vector<const TreeNode*> out;

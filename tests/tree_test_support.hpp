@@ -9,6 +9,7 @@
 
 #include "TreeNode.hpp"
 
+#include <algorithm>
 #include <deque>
 #include <iostream>
 #include <sstream>
@@ -22,8 +23,8 @@ class NodePool {
 public:
     TreeNode* make(int key, int color = 1) { return &nodes_.emplace_back(key, color); }
     std::vector<TreeNode*> all() {
-        std::vector<TreeNode*> out;
-        for (TreeNode& n : nodes_) out.push_back(&n);
+        std::vector<TreeNode*> out(nodes_.size());
+        std::transform(nodes_.begin(), nodes_.end(), out.begin(), [](TreeNode& n) { return &n; });
         return out;
     }
 

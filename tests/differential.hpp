@@ -1,0 +1,77 @@
+// A red-black tree run side by side with std::multiset: every operation is
+// applied to both and every answer of the tree is checked against the
+// multiset's. Shared by the long-run stress test and the fuzz target.
+#ifndef RBTREE_TESTS_DIFFERENTIAL_HPP
+#define RBTREE_TESTS_DIFFERENTIAL_HPP
+
+#include "RedBlackTree.hpp"
+#include "TreeNode.hpp"
+
+#include <cstddef>
+#include <deque>
+#include <set>
+#include <streambuf>
+#include <string>
+
+namespace rbtest {
+
+enum class Op {
+    Insert,         // a new node with the key
+    RefusedInsert,  // nullptr, the root, or a node that has a child: no effect
+    Search,
+    Successor,
+    Predecessor,
+    Minimum,
+    Maximum,
+    SubtreeMinMax,  // Min and Max of the subtree below a chosen node
+    Listing,        // one of the four listings
+    Delete,         // no effect
+};
+constexpr int kOpCount = 10;
+
+// Collects what the tree writes to std::cout while an operation runs.
+class Capture : public std::streambuf {
+public:
+    std::string text;
+
+protected:
+    int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char* s, std::streamsize n) override;
+};
+
+class Differential {
+public:
+    // checkRulesEvery: run the full rule checker after every this many
+    // insertions (1: after each); it always runs from check().
+    explicit Differential(std::size_t checkRulesEvery);
+
+    // Applies op with key (the key inserted or queried) and pick (which node,
+    // listing or refused insertion). Returns "" when the tree agrees with the
+    // multiset and keeps its rules, otherwise what went wrong.
+    std::string apply(Op op, int key, std::size_t pick);
+    // The full rule checker and the in-order listing against the multiset.
+    std::string check();
+
+    std::size_t size() const { return oracle_.size(); }
+
+private:
+    std::string insert(int key);
+    std::string refusedInsert(std::size_t pick);
+    std::string search(int key);
+    std::string neighbours(Op op, int key);
+    std::string extreme(Op op);
+    std::string subtreeMinMax(std::size_t pick);
+    std::string listing(std::size_t pick);
+    std::string unchanged(const char* what, const TreeNode* rootBefore);
+
+    std::size_t checkRulesEvery_;
+    std::deque<TreeNode> nodes_;  // every node in the tree, in insertion order
+    std::deque<TreeNode> spare_;  // nodes offered to Insert and refused
+    RedBlackTree tree_;
+    std::multiset<int> oracle_;
+    Capture out_;
+};
+
+}  // namespace rbtest
+
+#endif
