@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""Runs rbtree-show for SVG and HTML on several key sets and checks that each
+output parses as XML and draws what it should: one node per key, laid out
+left to right in key order without overlapping, one frame per insertion.
+
+usage: check_markup.py RBTREE_SHOW
+"""
+import random
+import subprocess
+import sys
+from xml.dom import minidom
+
+SVG = "http://www.w3.org/2000/svg"
+
+
+def run(show, fmt, keys):
+    done = subprocess.run([show, "--format", fmt, "--", *map(str, keys)],
+                          capture_output=True, text=True, check=False)
+    if done.returncode != 0 or done.stderr:
+        raise AssertionError(f"{fmt} {keys[:5]}...: status {done.returncode}, {done.stderr}")
+    return minidom.parseString(done.stdout)  # raises on malformed XML
+
+
+def check_svg(svg, keys, where):
+    nodes = svg.getElementsByTagNameNS(SVG, "ellipse")
+    assert len(nodes) == len(keys), f"{where}: {len(nodes)} nodes for {len(keys)} keys"
+    placed = []
+    for ellipse in nodes:
+        text = ellipse.parentNode.getElementsByTagNameNS(SVG, "text")[0].firstChild.data
+        placed.append((float(ellipse.getAttribute("cx")), float(ellipse.getAttribute("rx")), int(text)))
+    placed.sort()
+    assert [key for _, _, key in placed] == sorted(keys), f"{where}: nodes not in key order"
+    for (x1, rx, _), (x2, _, _) in zip(placed, placed[1:]):
+        assert x2 - x1 >= 2 * rx, f"{where}: nodes overlap at x={x1}"
+
+
+def check_html(page, keys, where):
+    frames = [s for s in page.getElementsByTagName("section") if s.getAttribute("class") == "frame"]
+    assert len(frames) == len(keys), f"{where}: {len(frames)} frames for {len(keys)} keys"
+    for step, (frame, key) in enumerate(zip(frames, keys), start=1):
+        assert frame.getAttribute("id") == f"step-{step}", where
+        assert frame.getAttribute("data-key") == str(key), where
+        assert (frame.getAttribute("hidden") == "") == (step == 1), f"{where}: frame {step} visibility"
+        check_svg(frame, keys[:step], f"{where}, frame {step}")
+        changed = [g for g in frame.getElementsByTagNameNS(SVG, "g") if "changed" in g.getAttribute("class")]
+        assert changed, f"{where}: frame {step} marks no changed node"
+        trace = frame.getElementsByTagName("pre")[0].firstChild.data.splitlines()
+        assert trace[0] == "1" and trace[-1] in ("5", "if oncesi"), f"{where}: frame {step} trace {trace}"
+
+
+def main():
+    show = sys.argv[1]
+    rng = random.Random(20261216)
+    key_sets = {
+        "empty": [],
+        "one": [7],
+        "one to ten": list(range(1, 11)),
+        "extremes": [0, -2147483648, 2147483647, -1, 1],
+        "random with repeats": [rng.randint(-50, 50) for _ in range(120)],
+    }
+    for name, keys in key_sets.items():
+        svg = run(show, "svg", keys)
+        assert svg.documentElement.tagName == "svg", name
+        check_svg(svg, keys, f"svg of {name}")
+        check_html(run(show, "html", keys), keys, f"html of {name}")
+    print(f"checked {len(key_sets)} key sets as SVG and HTML")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,149 @@
+// rbtree-show as a process: drawings against golden files, options, and the
+// bad input it must refuse before drawing anything.
+#include "process.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+using rbtest::readFile;
+using rbtest::RunResult;
+
+namespace {
+
+RunResult runShow(const std::vector<std::string>& args, const std::string& input = "",
+                  const std::string& outPath = "") {
+    return rbtest::runProgram(RBTREE_SHOW_PATH, args, input, outPath);
+}
+
+std::string golden(const std::string& name) {
+    return readFile(std::string(RBTREE_SHOW_GOLDEN_DIR) + "/" + name);
+}
+
+struct DrawCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* input;
+    const char* goldenFile;  // under tests/show/, or the docs picture
+};
+
+void PrintTo(const DrawCase& c, std::ostream* os) { *os << c.name; }
+
+class DrawTest : public testing::TestWithParam<DrawCase> {};
+
+TEST_P(DrawTest, MatchesTheGoldenFile) {
+    const std::string expected = golden(GetParam().goldenFile);
+    ASSERT_FALSE(expected.empty()) << "missing golden file " << GetParam().goldenFile;
+    const RunResult run = runShow(GetParam().args, GetParam().input);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, expected);
+}
+
+const std::vector<std::string> kOneToTen{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, DrawTest,
+    testing::Values(
+        DrawCase{"TextOneToTen", kOneToTen, "", "one-to-ten.txt"},
+        DrawCase{"TextFromStandardInput", {}, "1 2 3\n4 5\t6 7 8 9 10\n", "one-to-ten.txt"},
+        DrawCase{"TextFromStandardInputByDash", {"-"}, " 1 2 3 4 5 6 7 8 9 10", "one-to-ten.txt"},
+        DrawCase{"TextWithExtremeKeys",
+                 {"--", "0", "-2147483648", "2147483647", "-7", "+7"},
+                 "",
+                 "extreme-keys.txt"},
+        DrawCase{"TextStepsWithTrace",
+                 {"--steps", "--trace", "3", "2", "1"},
+                 "",
+                 "steps-trace-3-2-1.txt"},
+        DrawCase{"TextStepsWithoutTrace", {"--steps", "3", "2", "1"}, "", "steps-3-2-1.txt"},
+        DrawCase{
+            "TextColored", {"--color", "always", "2", "1", "3", "4"}, "", "colored-2-1-3-4.txt"},
+        DrawCase{"TextColorNeverIsPlain",
+                 {"--color=never", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+                 "",
+                 "one-to-ten.txt"},
+        DrawCase{"Dot", {"--format", "dot", "5", "3", "8", "1"}, "", "dot-5-3-8-1.dot"},
+        DrawCase{"DotEmpty", {"--format=dot"}, "", "dot-empty.dot"},
+        DrawCase{"SvgOneToTen",
+                 {"--format", "svg", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+                 "",
+                 "../../docs/tree-1-to-10.svg"},
+        DrawCase{"Html", {"--format", "html", "3", "2", "1", "4"}, "", "html-3-2-1-4.html"}),
+    [](const testing::TestParamInfo<DrawCase>& info) { return std::string(info.param.name); });
+
+TEST(ShowTest, NoInputDrawsAnEmptyTree) {
+    const RunResult run = runShow({});
+    EXPECT_EQ(run.out, "(empty tree)\n");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(ShowTest, HelpPrintsUsageAndExitsZero) {
+    const RunResult run = runShow({"--help", "not-a-key"});
+    EXPECT_EQ(run.out.rfind("usage: rbtree-show", 0), 0u) << run.out;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(ShowTest, CheckReportsTheVerdict) {
+    const RunResult run = runShow({"--check", "5", "4", "3", "2", "1"});
+    EXPECT_EQ(run.err, "rbtree-show: check: ok\n");
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST(ShowTest, ReportsAnOutputThatCannotBeWritten) {
+    if (std::ifstream("/dev/full").fail()) GTEST_SKIP() << "no /dev/full on this system";
+    const RunResult run = runShow({"1", "2", "3"}, "", "/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind("rbtree-show: cannot write standard output", 0), 0u) << run.err;
+}
+
+struct BadInputCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* input;
+    const char* message;  // what standard error must say
+    bool usage;           // whether it must show the usage line too
+};
+
+void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.name; }
+
+class BadInputTest : public testing::TestWithParam<BadInputCase> {};
+
+TEST_P(BadInputTest, ExitsTwoWithAMessageAndDrawsNothing) {
+    const RunResult run = runShow(GetParam().args, GetParam().input);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(GetParam().message), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("usage: rbtree-show") != std::string::npos, GetParam().usage) << run.err;
+    EXPECT_EQ(run.err.back(), '\n');
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, BadInputTest,
+    testing::Values(
+        BadInputCase{"Word", {"1", "abc", "3"}, "", "'abc' is not a decimal integer", false},
+        BadInputCase{"TrailingLetter", {"2x"}, "", "'2x' is not a decimal integer", false},
+        BadInputCase{"Fraction", {"1.5"}, "", "'1.5' is not a decimal integer", false},
+        BadInputCase{"Hexadecimal", {"0x10"}, "", "'0x10' is not a decimal integer", false},
+        BadInputCase{"SignAlone", {"+"}, "", "'+' is not a decimal integer", false},
+        BadInputCase{"EmptyArgument", {""}, "", "'' is not a decimal integer", false},
+        BadInputCase{"WordOnStandardInput", {}, "1 two 3", "'two' is not a decimal integer", false},
+        BadInputCase{"AboveIntMax", {"2147483648"}, "", "'2147483648' is out of range", false},
+        BadInputCase{
+            "BelowIntMin", {"--", "-2147483649"}, "", "'-2147483649' is out of range", false},
+        BadInputCase{"FarOutOfRange", {"99999999999999999999999"}, "", "is out of range", false},
+        BadInputCase{"UnknownOption", {"--frob", "1"}, "", "unknown option '--frob'", true},
+        BadInputCase{"UnknownShortOption", {"-x"}, "", "unknown option '-x'", true},
+        BadInputCase{"UnknownFormat", {"--format", "png", "1"}, "", "unknown format 'png'", true},
+        BadInputCase{
+            "UnknownColorMode", {"--color=sometimes"}, "", "unknown color mode 'sometimes'", true},
+        BadInputCase{"FormatWithoutValue", {"--format"}, "", "--format needs a value", true},
+        BadInputCase{"ValueForAFlag", {"--steps=yes", "1"}, "", "--steps takes no value", true},
+        BadInputCase{"ArgumentsAndStandardInput", {"1", "-"}, "2", "not both", true},
+        BadInputCase{"StepsAsSvg", {"--steps", "--format", "svg", "1"}, "", "--format html", true}),
+    [](const testing::TestParamInfo<BadInputCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

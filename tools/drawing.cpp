@@ -1,0 +1,333 @@
+#include "drawing.hpp"
+
+#include <algorithm>
+#include <string_view>
+
+namespace show {
+
+namespace {
+
+constexpr int kBlack = 0;
+constexpr int kRed = 1;
+
+std::string label(const TreeNode* node) {
+    std::string text = std::to_string(node->getKey());
+    switch (node->getColor()) {
+        case kBlack:
+            return text + "B";
+        case kRed:
+            return text + "R";
+        default:
+            return text + "?" + std::to_string(node->getColor());
+    }
+}
+
+// A node in the layout: its depth and the places of its children in the
+// layout (-1 for an empty link). The layout lists the nodes in in-order.
+struct Placed {
+    const TreeNode* node;
+    int depth;
+    int left;
+    int right;
+};
+
+// Appends the subtree's nodes in in-order and returns its top's place, or
+// -1 for an empty subtree. Recursive: the tool draws only the red-black
+// trees it builds, whose height is at most 2*log2(n+1).
+int layOut(const TreeNode* node, int depth, std::vector<Placed>& placed) {
+    if (node == nullptr) {
+        return -1;
+    }
+    const int left = layOut(node->Sol(), depth + 1, placed);
+    placed.push_back({node, depth, left, -1});
+    const int place = static_cast<int>(placed.size()) - 1;
+    const int right = layOut(node->Sag(), depth + 1, placed);
+    placed[place].right = right;
+    return place;
+}
+
+std::vector<Placed> layOut(const TreeNode* root) {
+    std::vector<Placed> placed;
+    layOut(root, 0, placed);
+    return placed;
+}
+
+int depthOf(const std::vector<Placed>& placed) {
+    int deepest = -1;
+    for (const Placed& p : placed) {
+        deepest = std::max(deepest, p.depth);
+    }
+    return deepest + 1;
+}
+
+// The connector under a parent with two children, a left one only, or a
+// right one only.
+std::string_view junction(bool left, bool right) {
+    if (left && right) {
+        return "┴";
+    }
+    return left ? "┘" : "└";
+}
+
+// One line of the text drawing, written left to right; columns count
+// characters on screen, not bytes. The buffer is reused line after line.
+class Line {
+public:
+    void clear() {
+        text_.clear();
+        column_ = 0;
+    }
+    void put(int column, std::string_view text, int width) {
+        text_.append(static_cast<std::size_t>(column - column_), ' ');
+        text_.append(text);
+        column_ = column + width;
+    }
+    // A run of `count` copies of a one-column piece.
+    void repeat(std::string_view piece, int count) {
+        for (int i = 0; i < count; ++i) {
+            text_.append(piece);
+        }
+        column_ += count;
+    }
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+    int column_ = 0;
+};
+
+}  // namespace
+
+void drawText(std::ostream& out, const TreeNode* root, bool ansiColor) {
+    const std::vector<Placed> placed = layOut(root);
+    if (placed.empty()) {
+        out << "(empty tree)\n";
+        return;
+    }
+    // Each node takes its label's width plus one space, in in-order; its
+    // connectors hang from its middle column.
+    std::vector<int> start(placed.size());
+    std::vector<int> middle(placed.size());
+    std::vector<std::string> labels(placed.size());
+    std::vector<std::vector<int>> byDepth(static_cast<std::size_t>(depthOf(placed)));
+    int column = 0;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        labels[i] = label(placed[i].node);
+        start[i] = column;
+        middle[i] = column + static_cast<int>(labels[i].size() - 1) / 2;
+        column += static_cast<int>(labels[i].size()) + 1;
+        byDepth[placed[i].depth].push_back(static_cast<int>(i));
+    }
+
+    Line line;
+    for (std::size_t depth = 0; depth < byDepth.size(); ++depth) {
+        line.clear();
+        for (int i : byDepth[depth]) {
+            const bool red = placed[i].node->getColor() == kRed;
+            const int width = static_cast<int>(labels[i].size());
+            line.put(start[i],
+                     ansiColor ? (red ? "\x1b[31m" : "\x1b[1m") + labels[i] + "\x1b[0m" : labels[i],
+                     width);
+        }
+        out << line.text() << '\n';
+        if (depth + 1 == byDepth.size()) {
+            break;
+        }
+        // Under each parent: ┌──┴──┐ from its left child's middle to its
+        // right child's, or half of that for one child.
+        line.clear();
+        for (int i : byDepth[depth]) {
+            const Placed& p = placed[i];
+            if (p.left >= 0) {
+                line.put(middle[p.left], "┌", 1);
+                line.repeat("─", middle[i] - middle[p.left] - 1);
+            }
+            if (p.left >= 0 || p.right >= 0) {
+                line.put(middle[i], junction(p.left >= 0, p.right >= 0), 1);
+            }
+            if (p.right >= 0) {
+                line.repeat("─", middle[p.right] - middle[i] - 1);
+                line.put(middle[p.right], "┐", 1);
+            }
+        }
+        out << line.text() << '\n';
+    }
+}
+
+std::string drawDot(const TreeNode* root) {
+    std::string out =
+        "digraph rbtree {\n"
+        "  graph [ordering=out];\n"
+        "  node [shape=circle, style=filled, fontname=\"Helvetica\", fontcolor=white];\n";
+    // Pre-order numbering, with the links listed left then right.
+    std::vector<std::pair<const TreeNode*, std::string>> stack;
+    if (root != nullptr) {
+        stack.emplace_back(root, "n0");
+    }
+    int nodes = 1;
+    int nils = 0;
+    while (!stack.empty()) {
+        const auto [node, name] = stack.back();
+        stack.pop_back();
+        const bool red = node->getColor() == kRed;
+        out += "  " + name + " [label=\"" + std::to_string(node->getKey()) +
+               "\", fillcolor=" + (red ? "\"#c62828\"" : "\"#212121\"") + "];\n";
+        std::vector<std::pair<const TreeNode*, std::string>> children;
+        for (const TreeNode* child : {node->Sol(), node->Sag()}) {
+            std::string childName;
+            if (child == nullptr) {
+                childName = "nil" + std::to_string(nils++);
+                out.append("  ").append(childName).append(
+                    " [shape=point, width=0.08, fillcolor=\"#212121\"];\n");
+            } else {
+                childName = "n" + std::to_string(nodes++);
+                children.emplace_back(child, childName);
+            }
+            out.append("  ").append(name).append(" -> ").append(childName).append(";\n");
+        }
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            stack.push_back(*it);
+        }
+    }
+    return out + "}\n";
+}
+
+std::string drawSvg(const TreeNode* root, const std::unordered_set<const TreeNode*>& marked) {
+    const std::vector<Placed> placed = layOut(root);
+    std::size_t longest = 1;
+    for (const Placed& p : placed) {
+        longest = std::max(longest, std::to_string(p.node->getKey()).size());
+    }
+    // Every column is wide enough for the longest key.
+    const int radiusX = std::max(16, static_cast<int>(longest) * 9 / 2 + 8);
+    const int columnWidth = 2 * radiusX + 8;
+    constexpr int kRadiusY = 16;
+    constexpr int kRowHeight = 64;
+    constexpr int kMargin = 12;
+    const int columns = std::max(1, static_cast<int>(placed.size()));
+    const int width = 2 * kMargin + columns * columnWidth;
+    const int height =
+        2 * kMargin + std::max(1, depthOf(placed)) * kRowHeight - (kRowHeight - 2 * kRadiusY);
+    const auto x = [&](int place) { return kMargin + place * columnWidth + columnWidth / 2; };
+    const auto y = [&](int depth) { return kMargin + depth * kRowHeight + kRadiusY; };
+
+    std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
+                      "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
+                      std::to_string(width) + " " + std::to_string(height) +
+                      "\" font-family=\"sans-serif\" font-size=\"14\">\n";
+    out += "<title>red-black tree of " + std::to_string(placed.size()) +
+           (placed.size() == 1 ? " key" : " keys") + "</title>\n";
+    if (placed.empty()) {
+        out += "<text x=\"" + std::to_string(width / 2) + "\" y=\"" +
+               std::to_string(height / 2 + 5) +
+               "\" text-anchor=\"middle\" fill=\"#555\">empty</text>\n";
+        return out + "</svg>\n";
+    }
+    out.reserve(out.size() + placed.size() * 240);  // a link and a node, about 220 bytes
+    out += "<g stroke=\"#555\" stroke-width=\"1.5\">\n";
+    for (int i = 0; i < static_cast<int>(placed.size()); ++i) {
+        for (int child : {placed[i].left, placed[i].right}) {
+            if (child >= 0) {
+                out += "<line x1=\"" + std::to_string(x(i)) + "\" y1=\"" +
+                       std::to_string(y(placed[i].depth)) + "\" x2=\"" + std::to_string(x(child)) +
+                       "\" y2=\"" + std::to_string(y(placed[child].depth)) + "\"/>\n";
+            }
+        }
+    }
+    out += "</g>\n<g text-anchor=\"middle\">\n";
+    for (int i = 0; i < static_cast<int>(placed.size()); ++i) {
+        const TreeNode* node = placed[i].node;
+        const bool red = node->getColor() == kRed;
+        const bool mark = marked.count(node) != 0;
+        out += std::string("<g class=\"node ") + (red ? "red" : "black") +
+               (mark ? " changed" : "") + "\"><ellipse cx=\"" + std::to_string(x(i)) + "\" cy=\"" +
+               std::to_string(y(placed[i].depth)) + "\" rx=\"" + std::to_string(radiusX) +
+               "\" ry=\"" + std::to_string(kRadiusY) + "\" fill=\"" +
+               (red ? "#c62828" : "#212121") + "\"" +
+               (mark ? " stroke=\"#f5b301\" stroke-width=\"4\"" : "") + "/><text x=\"" +
+               std::to_string(x(i)) + "\" y=\"" + std::to_string(y(placed[i].depth) + 5) +
+               "\" fill=\"#fff\">" + std::to_string(node->getKey()) + "</text></g>\n";
+    }
+    return out + "</g>\n</svg>\n";
+}
+
+std::string drawHtml(const std::vector<Frame>& frames) {
+    std::string out =
+        "<!DOCTYPE html>\n"
+        "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\">\n"
+        "<head>\n"
+        "<meta charset=\"utf-8\"/>\n"
+        "<title>rbtree-show: " +
+        std::to_string(frames.size()) + (frames.size() == 1 ? " insertion" : " insertions") +
+        "</title>\n"
+        "<style>\n"
+        "body { font-family: sans-serif; margin: 1.5em; color: #222; }\n"
+        "nav { margin-bottom: 1em; }\n"
+        "nav button { font-size: 1em; padding: 0.3em 1em; }\n"
+        "#where { margin: 0 1em; }\n"
+        ".frame { display: flex; gap: 2em; align-items: flex-start; }\n"
+        ".frame[hidden] { display: none; }\n"
+        ".tree { overflow-x: auto; max-width: 75vw; }\n"
+        "pre.trace { background: #f4f4f4; padding: 0.5em 1em; margin: 0; }\n"
+        ".legend { color: #555; }\n"
+        "</style>\n"
+        "</head>\n"
+        "<body>\n"
+        "<h1>Red-black tree, one insertion at a time</h1>\n"
+        "<p class=\"legend\">Red and black nodes as the tree colors them; a gold ring marks "
+        "the nodes whose color or parent changed in that step. Keys: Previous/Next or the "
+        "left and right arrow keys.</p>\n"
+        "<nav><button id=\"previous\" type=\"button\">Previous</button><span "
+        "id=\"where\"></span><button id=\"next\" type=\"button\">Next</button></nav>\n";
+    if (frames.empty()) {
+        out += "<p>No keys were given: the tree is empty.</p>\n";
+    }
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const Frame& frame = frames[i];
+        const std::string step = std::to_string(i + 1);
+        out += "<section class=\"frame\" id=\"step-" + step + "\" data-key=\"" +
+               std::to_string(frame.key) + "\"" + (i == 0 ? "" : " hidden=\"hidden\"") + ">\n";
+        out += "<div class=\"tree\">\n" + frame.svg + "</div>\n";
+        out += "<div>\n<h2>Step " + step + ": insert " + std::to_string(frame.key) + "</h2>\n";
+        out += "<pre class=\"trace\">";
+        for (const std::string& line : frame.trace) {
+            out += line + "\n";
+        }
+        out += "</pre>\n</div>\n</section>\n";
+    }
+    out +=
+        "<script>//<![CDATA[\n"
+        "(function () {\n"
+        "  var frames = document.querySelectorAll('section.frame');\n"
+        "  var where = document.getElementById('where');\n"
+        "  var current = 0;\n"
+        "  function show(index) {\n"
+        "    if (frames.length === 0) { where.textContent = 'no steps'; return; }\n"
+        "    current = Math.max(0, Math.min(frames.length - 1, index));\n"
+        "    for (var i = 0; i < frames.length; i++) { frames[i].hidden = i !== current; }\n"
+        "    where.textContent = 'step ' + (current + 1) + ' of ' + frames.length;\n"
+        "    var hash = '#step=' + (current + 1);\n"
+        "    if (location.hash !== hash) { history.replaceState(null, '', hash); }\n"
+        "  }\n"
+        "  function fromHash() {\n"
+        "    var match = /^#step=(\\d+)$/.exec(location.hash);\n"
+        "    return match ? parseInt(match[1], 10) - 1 : 0;\n"
+        "  }\n"
+        "  document.getElementById('previous').addEventListener('click', function () { "
+        "show(current - 1); });\n"
+        "  document.getElementById('next').addEventListener('click', function () { "
+        "show(current + 1); });\n"
+        "  document.addEventListener('keydown', function (event) {\n"
+        "    if (event.key === 'ArrowLeft') { show(current - 1); }\n"
+        "    if (event.key === 'ArrowRight') { show(current + 1); }\n"
+        "  });\n"
+        "  window.addEventListener('hashchange', function () { show(fromHash()); });\n"
+        "  show(fromHash());\n"
+        "})();\n"
+        "//]]></script>\n"
+        "</body>\n"
+        "</html>\n";
+    return out;
+}
+
+}  // namespace show

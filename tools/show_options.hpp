@@ -1,0 +1,43 @@
+// Command line of rbtree-show: options, and keys from the arguments or from
+// standard input. Everything is read and checked before anything is drawn.
+#ifndef RBTREE_TOOLS_SHOW_OPTIONS_HPP
+#define RBTREE_TOOLS_SHOW_OPTIONS_HPP
+
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace show {
+
+enum class Format { Text, Dot, Svg, Html };
+enum class ColorMode { Auto, Always, Never };
+
+struct Options {
+    Format format = Format::Text;
+    ColorMode color = ColorMode::Auto;
+    bool steps = false;
+    bool trace = false;
+    bool check = false;
+    bool help = false;
+    bool fromInput = false;  // keys come from standard input
+    std::vector<std::string> keyTokens;
+};
+
+extern const char* const kUsage;
+
+// Parses a key: an optional sign and decimal digits, within the 32-bit
+// signed range. On failure returns nothing and says why in `error`.
+std::optional<int> parseKey(const std::string& token, std::string& error);
+
+// Parses the arguments (without the program name). On failure returns
+// nothing and sets `error` to the message for standard error.
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
+
+// The keys, from the argument tokens or from `input` (whitespace-separated).
+std::optional<std::vector<int>> readKeys(const Options& options, std::istream& input,
+                                         std::string& error);
+
+}  // namespace show
+
+#endif
