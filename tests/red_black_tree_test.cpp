@@ -263,21 +263,6 @@ TEST(RotationTest, RotateStoresTheNewTopInTheParent) {
 // every insertion against the rules and against std::multiset.
 class RandomInsertTest : public testing::TestWithParam<unsigned> {};
 
-int randomKey(std::mt19937& rng) {
-    static const int extremes[] = {INT_MIN, INT_MIN + 1, -1, 0, 1, INT_MAX - 1, INT_MAX};
-    switch (std::uniform_int_distribution<int>(0, 9)(rng)) {
-        case 0:
-            return extremes[std::uniform_int_distribution<int>(0, 6)(rng)];
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-            return std::uniform_int_distribution<int>(-20, 20)(rng);
-        default:
-            return std::uniform_int_distribution<int>(INT_MIN, INT_MAX)(rng);
-    }
-}
-
 // Compares every query for `key` with the in-order node listing, which the
 // multiset has already been checked against.
 void expectQueriesAgree(RedBlackTree& tree, const std::vector<const TreeNode*>& nodes, int key) {
@@ -314,7 +299,7 @@ TEST_P(RandomInsertTest, KeepsTheRulesAndAgreesWithMultiset) {
     CoutCapture muted;
     constexpr int kInsertions = 2000;
     for (int i = 1; i <= kInsertions; ++i) {
-        const int key = randomKey(rng);
+        const int key = rbtest::randomKey(rng);
         tree.Insert(pool.make(key));
         oracle.insert(key);
 
@@ -338,7 +323,7 @@ TEST_P(RandomInsertTest, KeepsTheRulesAndAgreesWithMultiset) {
         EXPECT_EQ(tree.Minimum(), nodes.front());
         EXPECT_EQ(tree.Maximum(), nodes.back());
         for (int probe : oracle) expectQueriesAgree(tree, nodes, probe);
-        for (int n = 0; n < 50; ++n) expectQueriesAgree(tree, nodes, randomKey(rng));
+        for (int n = 0; n < 50; ++n) expectQueriesAgree(tree, nodes, rbtest::randomKey(rng));
     }
 }
 
@@ -352,7 +337,7 @@ TEST(RandomInsertTest, SortListsTheKeysInAscendingOrder) {
     {
         CoutCapture muted;
         for (int i = 0; i < 500; ++i) {
-            const int key = randomKey(rng);
+            const int key = rbtest::randomKey(rng);
             tree.Insert(pool.make(key));
             oracle.insert(key);
         }

@@ -47,20 +47,6 @@ using rbtest::CoutCapture;
 
 // ---- Differential run --------------------------------------------------
 
-int stressKey(std::mt19937& rng) {
-    switch (std::uniform_int_distribution<int>(0, 9)(rng)) {
-        case 0:
-            return rng() % 2 == 0 ? INT_MIN : INT_MAX;
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-            return std::uniform_int_distribution<int>(-30, 30)(rng);
-        default:
-            return std::uniform_int_distribution<int>(INT_MIN, INT_MAX)(rng);
-    }
-}
-
 // Insertions and queries in equal measure; the O(n) operations (listings,
 // subtree listings behind Min/Max) are rare.
 // cppcheck-suppress constParameter ; drawing a number advances the engine
@@ -88,7 +74,7 @@ TEST_P(DifferentialStressTest, AgreesWithMultisetOverManyTrees) {
         const long length = 1L << std::uniform_int_distribution<int>(3, 16)(rng);
         rbtest::Differential tree(1024);
         for (long i = 0; i < length && operations < kOperationsPerSeed; ++i, ++operations) {
-            const std::string wrong = tree.apply(stressOp(rng), stressKey(rng), rng());
+            const std::string wrong = tree.apply(stressOp(rng), rbtest::randomKey(rng), rng());
             ASSERT_EQ(wrong, "") << "seed " << GetParam() << ", tree " << trees << ", operation "
                                  << i;
         }

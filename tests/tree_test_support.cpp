@@ -1,5 +1,6 @@
 #include "tree_test_support.hpp"
 
+#include <climits>
 #include <cstddef>
 #include <stdexcept>
 
@@ -103,6 +104,21 @@ void collectInOrder(const TreeNode* p, std::vector<const TreeNode*>& out) {
 
 TreeNode* parseTree(const std::string& text, NodePool& pool) {
     return TreeParser(text, pool).parseAll();
+}
+
+int randomKey(std::mt19937& rng) {
+    static const int extremes[] = {INT_MIN, INT_MIN + 1, -1, 0, 1, INT_MAX - 1, INT_MAX};
+    switch (std::uniform_int_distribution<int>(0, 9)(rng)) {
+        case 0:
+            return extremes[std::uniform_int_distribution<int>(0, 6)(rng)];
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+            return std::uniform_int_distribution<int>(-20, 20)(rng);
+        default:
+            return std::uniform_int_distribution<int>(INT_MIN, INT_MAX)(rng);
+    }
 }
 
 std::vector<const TreeNode*> inOrderNodes(const TreeNode* p) {

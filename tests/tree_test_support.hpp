@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <deque>
 #include <iostream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,6 +59,10 @@ TreeNode* parseTree(const std::string& text, NodePool& pool);
 std::vector<const TreeNode*> inOrderNodes(const TreeNode* p);
 
 int height(const TreeNode* p);
+
+// A key for random runs: half the time from -20..20, so that equal keys are
+// common; a tenth of the time an extreme such as INT_MIN or INT_MAX; else any.
+int randomKey(std::mt19937& rng);
 
 }  // namespace rbtest
 
