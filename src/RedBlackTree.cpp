@@ -15,11 +15,7 @@ constexpr int kBlack = 0;
 
 bool isRed(const TreeNode* p) { return p != nullptr && p->getColor() == kRed; }
 
-// Looks at both children and branches once, on the outcome: which child is
-// red is close to random, so a branch on each alone would often mispredict.
-bool hasTwoRedChildren(const TreeNode* p) {
-    return static_cast<int>(isRed(p->Sol())) & static_cast<int>(isRed(p->Sag()));
-}
+bool hasTwoRedChildren(const TreeNode* p) { return isRed(p->Sol()) && isRed(p->Sag()); }
 
 // The trace lines of one operation. A failed std::cout would drop them
 // anyway, so its state is tested once and a muted trace costs nothing more.
