@@ -10,7 +10,9 @@
 // has two red children (handleReorient) and rotates where that puts a red node
 // under a red parent, then links the new node at the bottom and treats it the
 // same way. It writes fixed trace lines to std::cout, each followed by an end
-// of line and a flush.
+// of line and a flush. While std::cout is in a failed state (muted, for
+// instance with TraceMute from TraceMute.hpp, or by std::cout.rdbuf(nullptr))
+// it writes nothing, and the trace costs one test of the stream per call.
 //
 // The tree links the caller's nodes and never copies or frees one: the caller
 // owns every node and must keep it alive, and out of other trees, while it is
