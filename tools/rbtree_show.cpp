@@ -138,11 +138,11 @@ bool insertAndDraw(const Options& options, const std::vector<int>& keys, bool co
                               show::drawSvg(tree.Kok(), changedNodes(before, after))});
             before = std::move(after);
         } else if (everyStep) {
-            const std::string heading = "insert " + std::to_string(keys[i]);
-            const bool dot = options.format == Format::Dot;
-            std::cout << (i == 0 ? "" : "\n") << (dot ? "// " : "") << heading << "\n";
+            // In DOT the heading and trace are comments between the graphs.
+            const char* margin = options.format == Format::Dot ? "// " : "";
+            std::cout << (i == 0 ? "" : "\n") << margin << "insert " << keys[i] << "\n";
             for (const std::string& line : splitLines(trace)) {
-                std::cout << "  trace: " << line << "\n";
+                std::cout << margin << "  trace: " << line << "\n";
             }
             drawTree(options.format, tree.Kok(), color);
         }

@@ -2,10 +2,13 @@
 """Runs rbtree-show for SVG and HTML on several key sets and checks that each
 output parses as XML and draws what it should: one node per key, laid out
 left to right in key order without overlapping, one frame per insertion.
+Where Graphviz is installed, its dot must also accept the DOT output, with
+and without --steps --trace.
 
 usage: check_markup.py RBTREE_SHOW
 """
 import random
+import shutil
 import subprocess
 import sys
 from xml.dom import minidom
@@ -13,12 +16,26 @@ from xml.dom import minidom
 SVG = "http://www.w3.org/2000/svg"
 
 
-def run(show, fmt, keys):
-    done = subprocess.run([show, "--format", fmt, "--", *map(str, keys)],
+def output(show, fmt, keys, *options):
+    done = subprocess.run([show, "--format", fmt, *options, "--", *map(str, keys)],
                           capture_output=True, text=True, check=False)
     if done.returncode != 0 or done.stderr:
         raise AssertionError(f"{fmt} {keys[:5]}...: status {done.returncode}, {done.stderr}")
-    return minidom.parseString(done.stdout)  # raises on malformed XML
+    return done.stdout
+
+
+def run(show, fmt, keys):
+    return minidom.parseString(output(show, fmt, keys))  # raises on malformed XML
+
+
+def check_dot(show, keys, where):
+    """dot reads every graph of the output; a graph per step with --steps."""
+    for options, graphs in (((), 1), (("--steps", "--trace"), max(1, len(keys)))):
+        done = subprocess.run(["dot", "-Tsvg"], input=output(show, "dot", keys, *options),
+                              capture_output=True, text=True, check=False)
+        assert done.returncode == 0 and not done.stderr, f"{where} {options}: {done.stderr}"
+        drawn = done.stdout.count("<svg")
+        assert drawn == graphs, f"{where} {options}: dot drew {drawn} graphs, expected {graphs}"
 
 
 def check_svg(svg, keys, where):
@@ -50,6 +67,7 @@ def check_html(page, keys, where):
 
 def main():
     show = sys.argv[1]
+    have_dot = shutil.which("dot") is not None
     rng = random.Random(20261216)
     key_sets = {
         "empty": [],
@@ -63,7 +81,9 @@ def main():
         assert svg.documentElement.tagName == "svg", name
         check_svg(svg, keys, f"svg of {name}")
         check_html(run(show, "html", keys), keys, f"html of {name}")
-    print(f"checked {len(key_sets)} key sets as SVG and HTML")
+        if have_dot:
+            check_dot(show, keys, f"dot of {name}")
+    print(f"checked {len(key_sets)} key sets as SVG and HTML" + (" and DOT" if have_dot else ""))
 
 
 if __name__ == "__main__":
