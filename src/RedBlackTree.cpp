@@ -15,7 +15,21 @@ constexpr int kBlack = 0;
 
 bool isRed(const TreeNode* p) { return p != nullptr && p->getColor() == kRed; }
 
-bool hasTwoRedChildren(const TreeNode* p) { return isRed(p->Sol()) && isRed(p->Sag()); }
+// Stands in for an empty link when both children's colors are read at once.
+// Even read before its initializer has run (from another file's static
+// initializer), its zero-initialized color is 0: black.
+const TreeNode kBlackLeaf(0, kBlack);
+
+// Reads both children's colors, an empty link reading as black, and branches
+// once on the outcome. Whether a child is red is close to random, so a
+// branch on each child alone would often mispredict; two red children are
+// rare, so the one branch left is well predicted.
+bool hasTwoRedChildren(const TreeNode* p) {
+    const TreeNode* left = p->Sol() != nullptr ? p->Sol() : &kBlackLeaf;
+    const TreeNode* right = p->Sag() != nullptr ? p->Sag() : &kBlackLeaf;
+    // Both colors equal kRed exactly when neither differs from it in any bit.
+    return ((left->getColor() ^ kRed) | (right->getColor() ^ kRed)) == 0;
+}
 
 // The trace lines of one operation. A failed std::cout would drop them
 // anyway, so its state is tested once and a muted trace costs nothing more.
