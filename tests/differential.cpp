@@ -10,30 +10,15 @@
 
 namespace rbtest {
 
-Capture::int_type Capture::overflow(int_type c) {
-    text.push_back(traits_type::to_char_type(c));
-    return traits_type::not_eof(c);
-}
-
-std::streamsize Capture::xsputn(const char* s, std::streamsize n) {
-    text.append(s, static_cast<std::size_t>(n));
-    return n;
-}
-
 namespace {
 
-// Points std::cout at a capture, emptied, for the length of one operation.
-class Redirect {
+// Points std::cout at the buffer, emptied, for the length of one operation.
+class Redirect : public CoutTo {
 public:
-    explicit Redirect(Capture& capture) : saved_(std::cout.rdbuf(&capture)) {
-        capture.text.clear();
-    }
-    ~Redirect() { std::cout.rdbuf(saved_); }
+    explicit Redirect(TextBuffer& buffer) : CoutTo(&buffer) { buffer.text.clear(); }
+    ~Redirect() = default;  // restores std::cout, through CoutTo
     Redirect(const Redirect&) = delete;
     Redirect& operator=(const Redirect&) = delete;
-
-private:
-    std::streambuf* saved_;
 };
 
 std::string keyText(const TreeNode* node) {

@@ -6,11 +6,11 @@
 
 #include "RedBlackTree.hpp"
 #include "TreeNode.hpp"
+#include "tree_test_support.hpp"
 
 #include <cstddef>
 #include <deque>
 #include <set>
-#include <streambuf>
 #include <string>
 
 namespace rbtest {
@@ -28,16 +28,6 @@ enum class Op {
     Delete,         // no effect
 };
 constexpr int kOpCount = 10;
-
-// Collects what the tree writes to std::cout while an operation runs.
-class Capture : public std::streambuf {
-public:
-    std::string text;
-
-protected:
-    int_type overflow(int_type c) override;
-    std::streamsize xsputn(const char* s, std::streamsize n) override;
-};
 
 class Differential {
 public:
@@ -69,7 +59,7 @@ private:
     std::deque<TreeNode> spare_;  // nodes offered to Insert and refused
     RedBlackTree tree_;
     std::multiset<int> oracle_;
-    Capture out_;
+    TextBuffer out_;  // what the tree writes while an operation runs
 };
 
 }  // namespace rbtest

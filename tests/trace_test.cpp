@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+using rbtest::CoutTo;
 using rbtest::describe;
 using rbtest::NodePool;
 
@@ -18,37 +19,16 @@ namespace {
 
 // Records what was written and where each flush fell; can be told to fail
 // its flushes.
-class RecordingBuffer : public std::streambuf {
+class RecordingBuffer : public rbtest::TextBuffer {
 public:
-    std::string text;
     std::vector<std::string> flushedAt;  // text at each flush
     bool failFlush = false;
 
 protected:
-    int_type overflow(int_type c) override {
-        text.push_back(traits_type::to_char_type(c));
-        return traits_type::not_eof(c);
-    }
-    std::streamsize xsputn(const char* s, std::streamsize n) override {
-        text.append(s, static_cast<std::size_t>(n));
-        return n;
-    }
     int sync() override {
         flushedAt.push_back(text);
         return failFlush ? -1 : 0;
     }
-};
-
-// Points std::cout at a buffer for its lifetime and restores it after.
-class CoutTo {
-public:
-    explicit CoutTo(std::streambuf* buffer) : saved_(std::cout.rdbuf(buffer)) {}
-    ~CoutTo() { std::cout.rdbuf(saved_); }
-    CoutTo(const CoutTo&) = delete;
-    CoutTo& operator=(const CoutTo&) = delete;
-
-private:
-    std::streambuf* saved_;
 };
 
 void insertKeys(RedBlackTree& tree, NodePool& pool, const std::vector<int>& keys) {

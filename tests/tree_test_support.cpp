@@ -6,6 +6,16 @@
 
 namespace rbtest {
 
+TextBuffer::int_type TextBuffer::overflow(int_type c) {
+    text.push_back(traits_type::to_char_type(c));
+    return traits_type::not_eof(c);
+}
+
+std::streamsize TextBuffer::xsputn(const char* s, std::streamsize n) {
+    text.append(s, static_cast<std::size_t>(n));
+    return n;
+}
+
 std::string lines(const std::vector<std::string>& each) {
     std::string out;
     for (const std::string& line : each) out += line + "\n";

@@ -14,6 +14,7 @@
 #include <iostream>
 #include <random>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,28 @@ public:
 
 private:
     std::ostringstream buffer_;
+    std::streambuf* saved_;
+};
+
+// Collects everything written through it.
+class TextBuffer : public std::streambuf {
+public:
+    std::string text;
+
+protected:
+    int_type overflow(int_type c) override;
+    std::streamsize xsputn(const char* s, std::streamsize n) override;
+};
+
+// Points std::cout at a buffer for its lifetime and restores it after.
+class CoutTo {
+public:
+    explicit CoutTo(std::streambuf* buffer) : saved_(std::cout.rdbuf(buffer)) {}
+    ~CoutTo() { std::cout.rdbuf(saved_); }
+    CoutTo(const CoutTo&) = delete;
+    CoutTo& operator=(const CoutTo&) = delete;
+
+private:
     std::streambuf* saved_;
 };
 
