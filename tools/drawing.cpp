@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace show {
 
@@ -98,14 +99,14 @@ private:
 
 }  // namespace
 
-void drawText(std::ostream& out, const TreeNode* root, bool ansiColor) {
+void drawText(std::ostream& out, const TreeNode* root, bool ansiColor, const Tags& tags) {
     const std::vector<Placed> placed = layOut(root);
     if (placed.empty()) {
         out << "(empty tree)\n";
         return;
     }
     // Each node takes its label's width plus one space, in in-order; its
-    // connectors hang from its middle column.
+    // connectors hang from the middle of its key and color.
     std::vector<int> start(placed.size());
     std::vector<int> middle(placed.size());
     std::vector<std::string> labels(placed.size());
@@ -115,6 +116,10 @@ void drawText(std::ostream& out, const TreeNode* root, bool ansiColor) {
         labels[i] = label(placed[i].node);
         start[i] = column;
         middle[i] = column + static_cast<int>(labels[i].size() - 1) / 2;
+        const auto tag = tags.find(placed[i].node);
+        if (tag != tags.end()) {
+            labels[i] += "(" + tag->second + ")";
+        }
         column += static_cast<int>(labels[i].size()) + 1;
         byDepth[placed[i].depth].push_back(static_cast<int>(i));
     }
@@ -249,85 +254,6 @@ std::string drawSvg(const TreeNode* root, const std::unordered_set<const TreeNod
                "\" fill=\"#fff\">" + std::to_string(node->getKey()) + "</text></g>\n";
     }
     return out + "</g>\n</svg>\n";
-}
-
-std::string drawHtml(const std::vector<Frame>& frames) {
-    std::string out =
-        "<!DOCTYPE html>\n"
-        "<html xmlns=\"http://www.w3.org/1999/xhtml\" lang=\"en\">\n"
-        "<head>\n"
-        "<meta charset=\"utf-8\"/>\n"
-        "<title>rbtree-show: " +
-        std::to_string(frames.size()) + (frames.size() == 1 ? " insertion" : " insertions") +
-        "</title>\n"
-        "<style>\n"
-        "body { font-family: sans-serif; margin: 1.5em; color: #222; }\n"
-        "nav { margin-bottom: 1em; }\n"
-        "nav button { font-size: 1em; padding: 0.3em 1em; }\n"
-        "#where { margin: 0 1em; }\n"
-        ".frame { display: flex; gap: 2em; align-items: flex-start; }\n"
-        ".frame[hidden] { display: none; }\n"
-        ".tree { overflow-x: auto; max-width: 75vw; }\n"
-        "pre.trace { background: #f4f4f4; padding: 0.5em 1em; margin: 0; }\n"
-        ".legend { color: #555; }\n"
-        "</style>\n"
-        "</head>\n"
-        "<body>\n"
-        "<h1>Red-black tree, one insertion at a time</h1>\n"
-        "<p class=\"legend\">Red and black nodes as the tree colors them; a gold ring marks "
-        "the nodes whose color or parent changed in that step. Keys: Previous/Next or the "
-        "left and right arrow keys.</p>\n"
-        "<nav><button id=\"previous\" type=\"button\">Previous</button><span "
-        "id=\"where\"></span><button id=\"next\" type=\"button\">Next</button></nav>\n";
-    if (frames.empty()) {
-        out += "<p>No keys were given: the tree is empty.</p>\n";
-    }
-    for (std::size_t i = 0; i < frames.size(); ++i) {
-        const Frame& frame = frames[i];
-        const std::string step = std::to_string(i + 1);
-        out += "<section class=\"frame\" id=\"step-" + step + "\" data-key=\"" +
-               std::to_string(frame.key) + "\"" + (i == 0 ? "" : " hidden=\"hidden\"") + ">\n";
-        out += "<div class=\"tree\">\n" + frame.svg + "</div>\n";
-        out += "<div>\n<h2>Step " + step + ": insert " + std::to_string(frame.key) + "</h2>\n";
-        out += "<pre class=\"trace\">";
-        for (const std::string& line : frame.trace) {
-            out += line + "\n";
-        }
-        out += "</pre>\n</div>\n</section>\n";
-    }
-    out +=
-        "<script>//<![CDATA[\n"
-        "(function () {\n"
-        "  var frames = document.querySelectorAll('section.frame');\n"
-        "  var where = document.getElementById('where');\n"
-        "  var current = 0;\n"
-        "  function show(index) {\n"
-        "    if (frames.length === 0) { where.textContent = 'no steps'; return; }\n"
-        "    current = Math.max(0, Math.min(frames.length - 1, index));\n"
-        "    for (var i = 0; i < frames.length; i++) { frames[i].hidden = i !== current; }\n"
-        "    where.textContent = 'step ' + (current + 1) + ' of ' + frames.length;\n"
-        "    var hash = '#step=' + (current + 1);\n"
-        "    if (location.hash !== hash) { history.replaceState(null, '', hash); }\n"
-        "  }\n"
-        "  function fromHash() {\n"
-        "    var match = /^#step=(\\d+)$/.exec(location.hash);\n"
-        "    return match ? parseInt(match[1], 10) - 1 : 0;\n"
-        "  }\n"
-        "  document.getElementById('previous').addEventListener('click', function () { "
-        "show(current - 1); });\n"
-        "  document.getElementById('next').addEventListener('click', function () { "
-        "show(current + 1); });\n"
-        "  document.addEventListener('keydown', function (event) {\n"
-        "    if (event.key === 'ArrowLeft') { show(current - 1); }\n"
-        "    if (event.key === 'ArrowRight') { show(current + 1); }\n"
-        "  });\n"
-        "  window.addEventListener('hashchange', function () { show(fromHash()); });\n"
-        "  show(fromHash());\n"
-        "})();\n"
-        "//]]></script>\n"
-        "</body>\n"
-        "</html>\n";
-    return out;
 }
 
 }  // namespace show

@@ -1,6 +1,6 @@
 // rbtree-show: inserts keys, in order, into one RedBlackTree and draws the
-// tree, as text, Graphviz DOT, SVG, or an HTML page that steps through the
-// insertions. Exit status: 0 drawn, 1 the output could not be written (or
+// tree, as text, Graphviz DOT or SVG; or shows every step of the insertions,
+// explained, as text, JSON or an HTML page that steps through them. Exit status: 0 drawn, 1 the output could not be written (or
 // --check found a broken rule), 2 bad input or usage.
 #include "RedBlackTree.hpp"
 #include "TraceMute.hpp"
@@ -8,16 +8,20 @@
 #include "TreeNode.hpp"
 #include "drawing.hpp"
 #include "show_options.hpp"
+#include "Json.hpp"
+#include "page.hpp"
+#include "Recorder.hpp"
+#include "Replay.hpp"
 
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <iostream>
 #include <sstream>
-#include <unordered_map>
 
 namespace {
 
@@ -31,9 +35,12 @@ const char* const kDescription =
     "  --format text   the tree top-down, nodes as 3B (black) and 2R (red) (default)\n"
     "  --format dot    Graphviz DOT\n"
     "  --format svg    a self-contained SVG picture\n"
-    "  --format html   a page stepping through the insertions, one SVG per step\n"
+    "  --format html   a page that steps through every trace line of every insertion\n"
+    "  --format json   the same steps as JSON: cursors, changes and explanations\n"
     "  --steps         text or dot: the tree after every insertion\n"
     "  --trace         with --steps: each insertion's trace lines too\n"
+    "  --explain       text: every trace line explained, with the cursors, and the\n"
+    "                  tree after each step that changed it\n"
     "  --color WHEN    text colors: auto (on a terminal, unless NO_COLOR is set),\n"
     "                  always or never (default auto)\n"
     "  --check         check the tree's rules and report on standard error\n"
@@ -49,60 +56,108 @@ bool useColor(show::ColorMode mode) {
            (term == nullptr || std::strcmp(term, "dumb") != 0);
 }
 
-std::vector<std::string> splitLines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
+// The words of a cursor that holds no node.
+std::string cursorValue(const std::vector<int>& keys, const steps::Step& step, int cursor) {
+    const int node = step.cursors[cursor];
+    std::string text = node != steps::kNoNode ? std::to_string(keys[node])
+                       : cursor == steps::kCurrent ? "none"
+                                                   : "above the root";
+    return step.stale[cursor] ? text + " (stale)" : text;
 }
 
-// Each node's color and parent, to tell which nodes a step changed.
-using Shape = std::unordered_map<const TreeNode*, std::pair<int, const TreeNode*>>;
-
-Shape shapeOf(const TreeNode* root) {
-    Shape shape;
-    std::vector<std::pair<const TreeNode*, const TreeNode*>> stack;  // node, parent
-    if (root != nullptr) {
-        stack.emplace_back(root, nullptr);
+std::string cursorRow(const std::vector<int>& keys, const steps::Step& step) {
+    std::string row;
+    for (int cursor = steps::kCurrent; cursor <= steps::kGreat; ++cursor) {
+        row += std::string(cursor == steps::kCurrent ? "" : ", ") + steps::kCursorNames[cursor] +
+               " " + cursorValue(keys, step, cursor);
     }
-    while (!stack.empty()) {
-        const auto [node, above] = stack.back();
-        stack.pop_back();
-        shape[node] = {node->getColor(), above};
-        for (const TreeNode* child : {node->Sol(), node->Sag()}) {
-            if (child != nullptr) {
-                stack.emplace_back(child, node);
+    return row;
+}
+
+// The cursors standing on each node, as the text drawing tags them.
+show::Tags cursorTags(const steps::Replay& replay, const steps::Step& step) {
+    static constexpr std::array<const char*, 4> kShort{"c", "p", "g", "gg"};
+    show::Tags tags;
+    for (int cursor = steps::kCurrent; cursor <= steps::kGreat; ++cursor) {
+        if (const TreeNode* node = replay.node(step.cursors[cursor])) {
+            std::string& tag = tags[node];
+            tag += (tag.empty() ? "" : ",") + std::string(kShort[cursor]);
+        }
+    }
+    return tags;
+}
+
+// Writes `text` in lines of at most `width` columns (a longer word stands
+// alone), the first after `first` and the others indented as far.
+void writeWrapped(const std::string& first, const std::string& text, std::size_t width) {
+    const std::string indent(first.size(), ' ');
+    std::cout << first;
+    std::size_t column = first.size();
+    std::istringstream words(text);
+    bool lineStart = true;
+    for (std::string word; words >> word;) {
+        if (!lineStart && column + 1 + word.size() > width) {
+            std::cout << "\n" << indent;
+            column = indent.size();
+            lineStart = true;
+        }
+        std::cout << (lineStart ? "" : " ") << word;
+        column += word.size() + (lineStart ? 0 : 1);
+        lineStart = false;
+    }
+    std::cout << "\n";
+}
+
+// --explain: every trace line of every insertion with what it did, and the
+// tree again after each step that changed it. Written insertion by
+// insertion; stops at the first failed write.
+void explainInsertions(steps::Recorder& recorder, const std::vector<int>& keys, bool color) {
+    std::cout << "Cursors on the tree: c current, p parent, g grand, gg great; an ancestor\n"
+                 "cursor that holds no node stands above the root.\n";
+    steps::Replay replay(keys);
+    for (const int key : keys) {
+        const steps::Insertion insertion = recorder.insert(key);
+        std::cout << "\ninsert " << key << "\n";
+        for (const steps::Step& step : insertion.steps) {
+            replay.apply(step);
+            const std::string line = step.line ? *step.line : "(returns)";
+            writeWrapped("  " + line + std::string(12 - line.size(), ' '), step.explain, 80);
+            writeWrapped(std::string(14, ' '), cursorRow(keys, step), 80);
+            if (!step.changes.empty()) {
+                std::cout << "\n";
+                show::drawText(std::cout, replay.root(), color, cursorTags(replay, step));
+                std::cout << "\n";
             }
         }
-    }
-    return shape;
-}
-
-std::unordered_set<const TreeNode*> changedNodes(const Shape& before, const Shape& after) {
-    std::unordered_set<const TreeNode*> changed;
-    for (const auto& [node, state] : after) {
-        const auto was = before.find(node);
-        if (was == before.end() || was->second != state) {
-            changed.insert(node);
+        if (!std::cout.flush()) {
+            return;
         }
     }
-    return changed;
 }
 
-// Inserts one node; returns the trace it wrote if `keepTrace`, else mutes it.
-std::string insertNode(RedBlackTree& tree, TreeNode* node, bool keepTrace) {
-    if (!keepTrace) {
-        const TraceMute mute;
-        tree.Insert(node);
-        return "";
+// --format json, written insertion by insertion; stops at the first failed
+// write.
+void writeJson(steps::Recorder& recorder, const std::vector<int>& keys) {
+    steps::JsonWriter json(std::cout, keys);
+    for (const int key : keys) {
+        json.insertion(recorder.insert(key));
+        if (!std::cout) {
+            return;
+        }
     }
-    std::ostringstream trace;
-    std::streambuf* saved = std::cout.rdbuf(trace.rdbuf());
-    tree.Insert(node);
-    std::cout.rdbuf(saved);
-    return trace.str();
+    json.end();
+}
+
+void writePage(steps::Recorder& recorder, const std::vector<int>& keys) {
+    std::ostringstream text;
+    steps::JsonWriter json(text, keys);
+    for (const int key : keys) {
+        json.insertion(recorder.insert(key));
+    }
+    json.end();
+    const std::string title = "rbtree-show: " + std::to_string(keys.size()) +
+                              (keys.size() == 1 ? " insertion" : " insertions");
+    page::write(std::cout, {title, text.str(), ""});
 }
 
 void drawTree(Format format, const TreeNode* root, bool color) {
@@ -119,45 +174,65 @@ void drawTree(Format format, const TreeNode* root, bool color) {
     }
 }
 
-// Inserts the keys and writes the drawings: after every insertion with
-// --steps or for the page, else once at the end. Returns false if --check
-// found a broken rule.
-bool insertAndDraw(const Options& options, const std::vector<int>& keys, bool color) {
-    const bool html = options.format == Format::Html;
-    const bool everyStep = html || options.steps;
-    std::deque<TreeNode> nodes;  // owned here, freed on return
-    RedBlackTree tree;
-    Shape before;
-    std::vector<show::Frame> frames;
+// --steps: the tree after every insertion, with its trace lines if asked;
+// written insertion by insertion, and stops at the first failed write.
+void drawSteps(steps::Recorder& recorder, const Options& options, const std::vector<int>& keys,
+               bool color) {
+    // In DOT the heading and trace are comments between the graphs.
+    const char* margin = options.format == Format::Dot ? "// " : "";
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        TreeNode* node = &nodes.emplace_back(keys[i]);
-        const std::string trace = insertNode(tree, node, html || (options.steps && options.trace));
-        if (html) {
-            Shape after = shapeOf(tree.Kok());
-            frames.push_back({keys[i], splitLines(trace),
-                              show::drawSvg(tree.Kok(), changedNodes(before, after))});
-            before = std::move(after);
-        } else if (everyStep) {
-            // In DOT the heading and trace are comments between the graphs.
-            const char* margin = options.format == Format::Dot ? "// " : "";
-            std::cout << (i == 0 ? "" : "\n") << margin << "insert " << keys[i] << "\n";
-            for (const std::string& line : splitLines(trace)) {
-                std::cout << margin << "  trace: " << line << "\n";
+        const steps::Insertion insertion = recorder.insert(keys[i]);
+        std::cout << (i == 0 ? "" : "\n") << margin << "insert " << keys[i] << "\n";
+        for (const steps::Step& step : insertion.steps) {
+            if (options.trace && step.line) {
+                std::cout << margin << "  trace: " << *step.line << "\n";
             }
-            drawTree(options.format, tree.Kok(), color);
+        }
+        drawTree(options.format, recorder.liveRoot(), color);
+        if (!std::cout.flush()) {
+            return;
         }
     }
-    if (html) {
-        std::cout << show::drawHtml(frames);
-    } else if (!everyStep || keys.empty()) {
-        drawTree(options.format, tree.Kok(), color);
+    if (keys.empty()) {
+        drawTree(options.format, nullptr, color);
     }
-    if (!options.check) {
-        return true;
-    }
-    const TreeVerdict verdict = checkRedBlackTree(tree.Kok());
+}
+
+// The rules checked on the final tree, for --check.
+bool reportCheck(const TreeNode* root) {
+    const TreeVerdict verdict = checkRedBlackTree(root);
     std::cerr << "rbtree-show: check: " << verdict.describe() << "\n";
     return verdict.ok();
+}
+
+// Inserts the keys and writes what the options ask for. Returns false if
+// --check found a broken rule.
+bool insertAndDraw(const Options& options, const std::vector<int>& keys, bool color) {
+    const bool recorded = options.explain || options.steps || options.format == Format::Json ||
+                          options.format == Format::Html;
+    if (recorded) {
+        steps::Recorder recorder;
+        if (options.explain) {
+            explainInsertions(recorder, keys, color);
+        } else if (options.format == Format::Json) {
+            writeJson(recorder, keys);
+        } else if (options.format == Format::Html) {
+            writePage(recorder, keys);
+        } else {
+            drawSteps(recorder, options, keys, color);
+        }
+        return !options.check || reportCheck(recorder.liveRoot());
+    }
+    std::deque<TreeNode> nodes;  // owned here, freed on return
+    RedBlackTree tree;
+    {
+        const TraceMute mute;
+        for (const int key : keys) {
+            tree.Insert(&nodes.emplace_back(key));
+        }
+    }
+    drawTree(options.format, tree.Kok(), color);
+    return !options.check || reportCheck(tree.Kok());
 }
 
 }  // namespace

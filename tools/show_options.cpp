@@ -7,7 +7,7 @@
 namespace show {
 
 const char* const kUsage =
-    "usage: rbtree-show [--format text|dot|svg|html] [--steps] [--trace]\n"
+    "usage: rbtree-show [--format text|dot|svg|html|json] [--steps] [--trace] [--explain]\n"
     "                   [--color auto|always|never] [--check] [--help] [KEY... | -]\n";
 
 namespace {
@@ -104,7 +104,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
                                 {{"text", Format::Text},
                                  {"dot", Format::Dot},
                                  {"svg", Format::Svg},
-                                 {"html", Format::Html}},
+                                 {"html", Format::Html},
+                                 {"json", Format::Json}},
                                 options.format, error)) {
                 return std::nullopt;
             }
@@ -120,6 +121,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             options.steps = true;
         } else if (name == "--trace") {
             options.trace = true;
+        } else if (name == "--explain") {
+            options.explain = true;
         } else if (name == "--check") {
             options.check = true;
         } else if (name == "--help" || name == "-h") {
@@ -140,6 +143,12 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         error =
             "rbtree-show: --steps draws text or dot; for an SVG of every step use --format html\n" +
             std::string(kUsage);
+        return std::nullopt;
+    }
+    if (options.explain && options.format != Format::Text) {
+        error = "rbtree-show: --explain writes text; the html and json formats explain every "
+                "step already\n" +
+                std::string(kUsage);
         return std::nullopt;
     }
     return options;

@@ -10,7 +10,7 @@
 
 namespace show {
 
-enum class Format { Text, Dot, Svg, Html };
+enum class Format { Text, Dot, Svg, Html, Json };
 enum class ColorMode { Auto, Always, Never };
 
 struct Options {
@@ -18,6 +18,7 @@ struct Options {
     ColorMode color = ColorMode::Auto;
     bool steps = false;
     bool trace = false;
+    bool explain = false;
     bool check = false;
     bool help = false;
     bool fromInput = false;  // keys come from standard input

@@ -1,0 +1,54 @@
+// Shared by the page tests: the system Chromium driven by puppeteer-core,
+// with every console error and uncaught exception collected. Exits 77
+// (skipped) when Chromium or puppeteer-core is not installed.
+import { existsSync } from 'node:fs';
+
+const CHROMIUM = ['/usr/bin/chromium', '/usr/bin/chromium-browser'].find((path) => existsSync(path));
+
+export async function openBrowser() {
+  let puppeteer;
+  try {
+    puppeteer = (await import('puppeteer-core')).default;
+  } catch {
+    console.log('puppeteer-core is not installed (npm ci --prefix tests/page): skipped');
+    process.exit(77);
+  }
+  if (!CHROMIUM) {
+    console.log('chromium is not installed: skipped');
+    process.exit(77);
+  }
+  return puppeteer.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+      '--disable-background-networking', '--disable-component-update', '--disable-sync'],
+  });
+}
+
+// A page whose console errors and exceptions land in `errors`.
+export async function newPage(browser, errors, width = 1280) {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height: 900 });
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  page.on('pageerror', (error) => errors.push(String(error)));
+  return page;
+}
+
+// What the page shows now: the step's title, explanation, the cursors as
+// the panel lists them and as the drawing tags them, the address.
+export function shown(page) {
+  return page.evaluate(() => ({
+    title: document.getElementById('step-title').textContent,
+    explain: document.getElementById('explain').textContent,
+    where: document.getElementById('where').textContent,
+    hash: location.hash,
+    cursors: Array.from(document.querySelectorAll('#cursors li'), (li) => li.textContent),
+    tags: Object.fromEntries(Array.from(document.querySelectorAll('#tags g.tag'),
+      (g) => [g.dataset.cursor, g.dataset.at])),
+    now: document.querySelector('#trace li.now')?.textContent,
+    broken: Array.from(document.querySelectorAll('#rules li.broken'), (li) => li.dataset.rule),
+    slider: Number(document.getElementById('slider').value),
+  }));
+}

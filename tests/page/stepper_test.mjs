@@ -1,0 +1,226 @@
+// The stepper page made by rbtree-show, in a real browser: every step shows
+// the explanation, cursors and rules of the recording that rbtree-show
+// writes as JSON for the same keys; the controls, keys, slider and
+// addresses move where they should; a rotation moves nodes smoothly; the
+// page fits 400 px; no console errors.
+//
+// usage: node stepper_test.mjs RBTREE_SHOW
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { newPage, openBrowser, shown } from './browser.mjs';
+
+const show = process.argv[2];
+const KEYS = [50, 20, 80, 10, 30, 70, 90, 25, 2, 1, 3, 4];
+const errors = [];
+let browser;
+let dir;
+
+function recording(keys) {
+  return JSON.parse(execFileSync(show, ['--format', 'json', '--', ...keys.map(String)]));
+}
+
+function makePage(keys, name) {
+  const file = join(dir, name);
+  writeFileSync(file, execFileSync(show, ['--format', 'html', '--', ...keys.map(String)],
+    { maxBuffer: 1 << 30 }));
+  return file;
+}
+
+// The steps of a recording in one list, as the page numbers them.
+function flatten(data) {
+  return data.insertions.flatMap((insertion, i) =>
+    insertion.steps.map((step, j) => ({ i, j, step, key: insertion.key })));
+}
+
+// What the drawing must tag for a step's cursors.
+function expectedTags(data, step) {
+  const tags = {};
+  for (const name of ['current', 'parent', 'grand', 'great']) {
+    const node = step.cursors[name];
+    tags[name] = node !== null ? String(data.keys[node])
+      : name === 'current' ? 'empty link' : 'above the root';
+  }
+  return tags;
+}
+
+before(async () => {
+  browser = await openBrowser();
+  dir = mkdtempSync(join(tmpdir(), 'rbtree-page-'));
+});
+
+after(async () => {
+  await browser?.close();
+  if (dir) rmSync(dir, { recursive: true, force: true });
+  assert.deepEqual(errors, [], 'console errors');
+});
+
+test('every step shows what the recording says, stepping with the arrow key', async () => {
+  const data = recording(KEYS);
+  const steps = flatten(data);
+  const page = await newPage(browser, errors);
+  await page.goto('file://' + makePage(KEYS, 'steps.html'));
+  for (let at = 0; at < steps.length; ++at) {
+    const { i, j, step, key } = steps[at];
+    const now = await shown(page);
+    const where = `step ${at + 1} (insertion ${i + 1}, line ${j + 1})`;
+    assert.equal(now.explain, step.explain, where);
+    assert.ok(now.title.startsWith(`Insert ${key} \u00b7 step ${j + 1} of ${data.insertions[i].steps.length}`), where);
+    assert.equal(now.now, step.line === null ? 'Insert returns' : step.line, where);
+    assert.deepEqual(now.tags, expectedTags(data, step), where);
+    assert.deepEqual(now.broken, step.broken ? [step.broken.rule] : [], where);
+    assert.equal(now.slider, at, where);
+    await page.keyboard.press('ArrowRight');
+  }
+  assert.equal((await shown(page)).slider, steps.length - 1, 'the last step stays put');
+  await page.close();
+});
+
+test('the flip that reddens the root and the link under a red parent break rules', async () => {
+  const data = recording(KEYS);
+  const broken = flatten(data).filter(({ step }) => step.broken).map(({ step }) => step.broken.rule);
+  assert.ok(broken.includes('black-root'), 'a root flip shows the root red');
+  assert.ok(broken.includes('red-red'), 'a red node linked under a red parent');
+});
+
+test('addresses open the step they name, and moving updates the address', async () => {
+  const data = recording(KEYS);
+  const steps = flatten(data);
+  const page = await newPage(browser, errors);
+  const file = makePage(KEYS, 'steps.html');
+  const lastOf = (i) => steps.findLastIndex((s) => s.i === i);
+  const cases = [
+    ['', 0],
+    ['#step=8.9', steps.findIndex((s) => s.i === 7 && s.j === 8)],
+    ['#step=3', lastOf(2)],
+    ['#step=99', lastOf(KEYS.length - 1)],
+    ['#step=0', lastOf(0)],
+    ['#step=2.999', lastOf(1)],
+    ['#nonsense', 0],
+  ];
+  for (const [hash, at] of cases) {
+    await page.goto('about:blank');
+    await page.goto('file://' + file + hash);
+    const now = await shown(page);
+    assert.equal(now.slider, at, `opened at ${hash || 'no address'}`);
+    assert.equal(now.explain, steps[at].step.explain, hash);
+  }
+  await page.goto('file://' + file + '#step=8.9');
+  const at89 = await shown(page);
+  assert.deepEqual(at89.tags, { current: 'empty link', parent: '30', grand: '20', great: '50' });
+  assert.equal(at89.hash, '#step=8.9');
+  await page.keyboard.press('ArrowLeft');
+  assert.equal((await shown(page)).hash, '#step=8.8');
+  await page.close();
+});
+
+test('buttons, keys and the slider move by steps and insertions', async () => {
+  const data = recording(KEYS);
+  const steps = flatten(data);
+  const startOf = (i) => steps.findIndex((s) => s.i === i);
+  const page = await newPage(browser, errors);
+  await page.goto('file://' + makePage(KEYS, 'steps.html'));
+  const at = async () => (await shown(page)).slider;
+  const moves = [
+    ['click', '#next-step', 1],
+    ['click', '#next-step', 2],
+    ['click', '#prev-step', 1],
+    ['click', '#next-insertion', startOf(1)],
+    ['click', '#next-insertion', startOf(2)],
+    ['key', 'PageDown', startOf(3)],
+    ['key', 'ArrowDown', startOf(4)],
+    ['click', '#prev-insertion', startOf(3)],
+    ['key', 'ArrowRight', startOf(3) + 1],
+    ['key', 'PageUp', startOf(3)],
+    ['key', 'ArrowUp', startOf(2)],
+    ['click', '#last', steps.length - 1],
+    ['click', '#next-insertion', steps.length - 1],
+    ['key', 'Home', 0],
+    ['key', 'End', steps.length - 1],
+    ['click', '#first', 0],
+    ['click', '#prev-step', 0],
+  ];
+  for (const [how, what, expected] of moves) {
+    if (how === 'click') await page.click(what);
+    else await page.keyboard.press(what);
+    assert.equal(await at(), expected, `${how} ${what}`);
+  }
+  await page.$eval('#slider', (slider, value) => {
+    slider.value = String(value);
+    slider.dispatchEvent(new Event('input'));
+  }, 20);
+  assert.equal(await at(), 20, 'the slider');
+  assert.equal((await shown(page)).explain, steps[20].step.explain);
+  await page.click('#trace li:first-child');
+  assert.equal(await at(), startOf(steps[20].i), 'a click on a trace line');
+
+  await page.select('#speed', '8');
+  await page.click('#play');
+  await new Promise((done) => setTimeout(done, 900));
+  await page.keyboard.press(' ');
+  const played = await at();
+  assert.ok(played > startOf(steps[20].i) + 2, `playing moved on (to ${played})`);
+  await new Promise((done) => setTimeout(done, 400));
+  assert.equal(await at(), played, 'pausing stops');
+  await page.close();
+});
+
+test('a rotation moves the nodes smoothly to their new places', async () => {
+  const page = await newPage(browser, errors);
+  await page.goto('file://' + makePage([3, 2, 1], 'rotation.html') + '#step=3.8');
+  // From "if oncesi" to the return of Insert: the single rotation at 3.
+  const path = await page.evaluate(() => new Promise((done) => {
+    const node3 = document.querySelector('#nodes g[data-node="0"]');
+    const ys = [];
+    document.getElementById('next-step').click();
+    const sample = () => {
+      ys.push(Number(/translate\([^,]+,([^)]+)\)/.exec(node3.getAttribute('transform'))[1]));
+      if (ys.length < 45) requestAnimationFrame(sample); else done(ys);
+    };
+    requestAnimationFrame(sample);
+  }));
+  const first = path[0];
+  const last = path[path.length - 1];
+  assert.ok(last > first, `3 moves down (${first} to ${last})`);
+  const between = path.filter((y) => y > first + 1 && y < last - 1);
+  assert.ok(between.length >= 3, `3 passes through places in between: ${path.join(' ')}`);
+  assert.match((await shown(page)).explain, /^Single rotation at 3: red 1 under red 2/);
+  await page.close();
+});
+
+test('the page fits 400 px with the root and the explanation in view', async () => {
+  const page = await newPage(browser, errors, 400);
+  await page.goto('file://' + makePage(KEYS, 'steps.html') + '#step=12');
+  const fit = await page.evaluate(() => {
+    const nodes = Array.from(document.querySelectorAll('#nodes g.node'))
+      .filter((g) => g.style.display !== 'none').map((g) => g.getBoundingClientRect());
+    return {
+      overflow: document.documentElement.scrollWidth - window.innerWidth,
+      left: Math.min(...nodes.map((r) => r.left)),
+      right: Math.max(...nodes.map((r) => r.right)),
+      explain: document.getElementById('explain').getBoundingClientRect().width,
+    };
+  });
+  assert.ok(fit.overflow <= 0, `no sideways scrolling (${fit.overflow} px too wide)`);
+  assert.ok(fit.left >= 0 && fit.right <= 400, `every node in view (${fit.left} to ${fit.right})`);
+  assert.ok(fit.explain > 300, 'the explanation takes the width');
+  await page.close();
+});
+
+test('1,000 random keys make a page under 5 MB that opens at its last step', async () => {
+  let seed = 7;
+  const random = () => (seed = (seed * 1103515245 + 12345) % 2147483648) - 1073741824;
+  const keys = Array.from({ length: 1000 }, random);
+  const file = makePage(keys, 'large.html');
+  assert.ok(statSync(file).size <= 5 * 1024 * 1024, `${statSync(file).size} bytes`);
+  const page = await newPage(browser, errors);
+  await page.goto('file://' + file + '#step=1000');
+  const now = await shown(page);
+  assert.match(now.where, /^Insertion 1000 of 1000/);
+  const nodes = await page.$$eval('#nodes g.node', (all) => all.filter((g) => g.style.display !== 'none').length);
+  assert.equal(nodes, 1000);
+  await page.close();
+});

@@ -1,0 +1,15 @@
+# Writes OUTPUT, a C++ header that holds the stepper page's files from
+# PAGE_DIR as string constants (kHtml, kCss, kJs), so that the programs
+# carry the page with them. Run at build time by tools/CMakeLists.txt.
+set(text "// Made at build time from the files of tools/page; do not edit.\n")
+string(APPEND text "#ifndef RBTREE_PAGE_ASSETS_HPP\n#define RBTREE_PAGE_ASSETS_HPP\n")
+string(APPEND text "namespace page {\n")
+foreach(pair "kHtml;stepper.html" "kCss;stepper.css" "kJs;stepper.js")
+  list(GET pair 0 name)
+  list(GET pair 1 file)
+  file(READ ${PAGE_DIR}/${file} content)
+  string(APPEND text "inline constexpr char ${name}[] = R\"rbtree_page(${content})rbtree_page\";\n")
+endforeach()
+string(APPEND text "}  // namespace page\n#endif\n")
+file(WRITE ${OUTPUT}.new "${text}")
+configure_file(${OUTPUT}.new ${OUTPUT} COPYONLY)

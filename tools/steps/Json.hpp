@@ -1,0 +1,50 @@
+// The recording as one JSON document, for the page and other front ends:
+//
+//   {"keys": [K, ...], "insertions": [{"key": K, "node": I, "steps": [STEP, ...]}, ...]}
+//
+// A node is named by its index in "keys". An insertion's steps are one per
+// trace line, in order, then one whose "line" is null: the state when Insert
+// returned. A STEP holds
+//   "line":    the trace line without its newline, or null;
+//   "cursors": {"current", "parent", "grand", "great"}: a node, or null for
+//              no node (above the root, for the three ancestors);
+//   "changes": [{"node", "color", "left", "right"}, ...] for each node whose
+//              color or child differs from the step before (the last step of
+//              the insertion before, or the empty tree);
+//   "root":    the new root, present only when the root changed;
+//   "explain": the step in plain English;
+// and, optional to readers, "stale" (the names of the cursors that are not
+// the parent of the one below them) and "broken" ({"rule", "node"}: the
+// red-black rule the tree breaks at that moment, if any; rule is one of
+// "colors", "black-root", "red-red", "black-height", "order", "once"). An
+// insertion into a tree too large for the rules to be checked at every step
+// says "checked": false, and its steps have no "broken".
+// Replaying the changes in order gives the tree at every step.
+//
+// One step per line, so the document streams and diffs well.
+#ifndef RBTREE_TOOLS_STEPS_JSON_HPP
+#define RBTREE_TOOLS_STEPS_JSON_HPP
+
+#include "Recorder.hpp"
+
+#include <ostream>
+#include <vector>
+
+namespace steps {
+
+class JsonWriter {
+public:
+    // Writes the document's head with the keys that will be inserted.
+    JsonWriter(std::ostream& out, const std::vector<int>& keys);
+    void insertion(const Insertion& insertion);
+    // Closes the document.
+    void end();
+
+private:
+    std::ostream& out_;
+    bool first_ = true;
+};
+
+}  // namespace steps
+
+#endif

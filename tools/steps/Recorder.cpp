@@ -1,0 +1,218 @@
+#include "Recorder.hpp"
+
+#include "explain.hpp"
+
+#include <ios>
+#include <iostream>
+#include <streambuf>
+#include <utility>
+
+namespace steps {
+
+namespace {
+
+// Collects what Insert writes and hands each flushed line to the recorder.
+class LineCatcher : public std::streambuf {
+public:
+    explicit LineCatcher(Recorder& recorder) : recorder_(recorder) {}
+
+protected:
+    int_type overflow(int_type c) override {
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            pending_.push_back(traits_type::to_char_type(c));
+        }
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        pending_.append(s, static_cast<std::size_t>(n));
+        return n;
+    }
+    // A flush with nothing written (from a tied stream, say) is no line.
+    int sync() override {
+        if (pending_.empty()) {
+            return 0;
+        }
+        if (pending_.back() == '\n') {
+            pending_.pop_back();
+        }
+        recorder_.recordLine(std::move(pending_));
+        pending_.clear();
+        return 0;
+    }
+
+private:
+    Recorder& recorder_;
+    std::string pending_;
+};
+
+// Points std::cout at `buffer`, good and throwing nothing, for its lifetime;
+// then gives back the buffer, state and exception mask it had.
+class CoutInto {
+public:
+    explicit CoutInto(std::streambuf* buffer)
+        : mask_(std::cout.exceptions()), state_(std::cout.rdstate()) {
+        std::cout.exceptions(std::ios::goodbit);
+        saved_ = std::cout.rdbuf(buffer);  // also clears the state
+    }
+    ~CoutInto() {
+        std::cout.rdbuf(saved_);
+        std::cout.clear(state_);
+        try {
+            std::cout.exceptions(mask_);
+        } catch (const std::ios::failure&) {
+            // The stream had already failed this way before; the state and
+            // the mask are both back, which is all that was asked.
+        }
+    }
+    CoutInto(const CoutInto&) = delete;
+    CoutInto& operator=(const CoutInto&) = delete;
+
+private:
+    std::ios::iostate mask_;
+    std::ios::iostate state_;
+    std::streambuf* saved_ = nullptr;
+};
+
+}  // namespace
+
+Recorder::Recorder() {
+    ::current = nullptr;
+    ::parent = nullptr;
+    ::grand = nullptr;
+    ::great = nullptr;
+}
+
+int Recorder::numberOf(const TreeNode* node) const {
+    const auto found = numbers_.find(node);
+    return found == numbers_.end() ? kNoNode : found->second;
+}
+
+NodeState Recorder::stateOf(const TreeNode* node) const {
+    return {node->getColor(), numberOf(node->Sol()), numberOf(node->Sag())};
+}
+
+Insertion Recorder::insert(int key) {
+    const int number = static_cast<int>(keys_.size());
+    TreeNode* node = &pool_.emplace_back(key);
+    numbers_.emplace(node, number);
+    keys_.push_back(key);
+    known_.push_back(NodeState{});
+    parentOf_.push_back(kNoNode);
+    linked_.push_back(false);
+
+    Insertion insertion{key, number, {}, rulesChecked()};
+    recording_ = &insertion;
+    {
+        LineCatcher catcher(*this);
+        const CoutInto into(&catcher);
+        tree_.Insert(node);
+    }
+    recordStep(std::nullopt);
+    recording_ = nullptr;
+    return insertion;
+}
+
+void Recorder::recordLine(std::string line) {
+    if (recording_ != nullptr) {
+        recordStep(std::move(line));
+    }
+}
+
+void Recorder::recordStep(std::optional<std::string> line) {
+    Step& step = recording_->steps.emplace_back();
+    step.line = std::move(line);
+    step.cursors = {numberOf(::current), numberOf(::parent), numberOf(::grand),
+                    numberOf(::great)};
+    const int rootBefore = root_;
+    std::vector<std::optional<NodeState>> before = collectChanges(step);
+    markStale(step);
+    checkRules(step);
+    step.explain = explain(Observed{keys_, known_, recording_->key, recording_->node, rootBefore,
+                                    root_, lastCursors_, step, before});
+    lastCursors_ = step.cursors;
+}
+
+// Compares the nodes on the search path of the key being inserted, and
+// their children, with what the last step saw; records and adopts every
+// difference. Returns each changed node's earlier state, or none for a node
+// that was not in the tree.
+std::vector<std::optional<NodeState>> Recorder::collectChanges(Step& step) {
+    ++visit_;
+    seen_.resize(keys_.size(), 0);
+    std::vector<std::optional<NodeState>> before;
+    const auto compare = [&](const TreeNode* node) {
+        const int number = numberOf(node);
+        if (number == kNoNode || seen_[number] == visit_) {
+            return;
+        }
+        seen_[number] = visit_;
+        const NodeState now = stateOf(node);
+        if (!linked_[number] || known_[number] != now) {
+            step.changes.push_back({number, now});
+            before.push_back(linked_[number] ? std::optional<NodeState>(known_[number])
+                                             : std::nullopt);
+        }
+    };
+    const int x = recording_->key;
+    TreeNode* top = tree_.Kok();
+    for (const TreeNode* p = top; p != nullptr; p = x < p->getKey() ? p->Sol() : p->Sag()) {
+        compare(p);
+        compare(p->Sol());
+        compare(p->Sag());
+    }
+
+    for (const Change& change : step.changes) {
+        known_[change.node] = change.state;
+        linked_[change.node] = true;
+    }
+    for (const Change& change : step.changes) {
+        for (int child : {change.state.left, change.state.right}) {
+            if (child != kNoNode) {
+                parentOf_[child] = change.node;
+            }
+        }
+    }
+    const int root = numberOf(top);
+    if (root != root_) {
+        step.root = root;
+        root_ = root;
+    }
+    if (root_ != kNoNode) {
+        parentOf_[root_] = kNoNode;
+    }
+    return before;
+}
+
+// A cursor is stale when it is not the parent of the cursor below it: at
+// the start, before the first pass has moved `great`, and for the passes
+// after a rotation, when `parent` stands with `current` at the new top and
+// the two above lag behind. An ancestor above the position above the root
+// is stale unless it is that position too.
+void Recorder::markStale(Step& step) const {
+    for (int below = kCurrent; below < kGreat; ++below) {
+        const int node = step.cursors[below];
+        const int above = step.cursors[below + 1];
+        if (node != kNoNode) {
+            step.stale[below + 1] = above != parentOf_[node] || step.stale[below];
+        } else if (below != kCurrent) {
+            step.stale[below + 1] = above != kNoNode || step.stale[below];
+        }
+    }
+}
+
+// The rules change only when the tree does, so the checker runs only then;
+// and only on trees of up to kCheckedNodes nodes, since it reads them all.
+void Recorder::checkRules(Step& step) {
+    if (!rulesChecked()) {
+        return;
+    }
+    if (!step.changes.empty() || step.root) {
+        const TreeVerdict verdict = checkRedBlackTree(tree_.Kok());
+        broken_ = verdict.broken;
+        brokenAt_ = numberOf(verdict.node);
+    }
+    step.broken = broken_;
+    step.brokenAt = brokenAt_;
+}
+
+}  // namespace steps

@@ -1,0 +1,34 @@
+// The plain-English explanation of one recorded step, made from what the
+// recorder observed: the trace line, the cursors, and the changes since the
+// step before. Internal to the recorder.
+#ifndef RBTREE_TOOLS_STEPS_EXPLAIN_HPP
+#define RBTREE_TOOLS_STEPS_EXPLAIN_HPP
+
+#include "Recorder.hpp"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace steps {
+
+struct Observed {
+    const std::vector<int>& keys;         // by node number
+    const std::vector<NodeState>& nodes;  // the tree after the step
+    int key;                              // the key being inserted
+    int newNode;                          // its node
+    int rootBefore;
+    int root;
+    const std::array<int, 4>& previous;  // the cursors at the step before
+    const Step& step;
+    // Parallel to step.changes: each node's state before, none if the node
+    // was not in the tree.
+    const std::vector<std::optional<NodeState>>& before;
+};
+
+std::string explain(const Observed& seen);
+
+}  // namespace steps
+
+#endif
