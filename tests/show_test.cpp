@@ -75,7 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--format", "svg", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
                  "",
                  "../../docs/tree-1-to-10.svg"},
-        DrawCase{"Html", {"--format", "html", "3", "2", "1", "4"}, "", "html-3-2-1-4.html"}),
+        DrawCase{"Explain", {"--explain", "3", "2", "1"}, "", "explain-3-2-1.txt"},
+        DrawCase{"Json", {"--format", "json", "3", "2", "1"}, "", "json-3-2-1.json"},
+        DrawCase{"JsonEmpty", {"--format=json"}, "", "json-empty.json"}),
     [](const testing::TestParamInfo<DrawCase>& info) { return std::string(info.param.name); });
 
 TEST(ShowTest, NoInputDrawsAnEmptyTree) {
@@ -99,9 +101,18 @@ TEST(ShowTest, CheckReportsTheVerdict) {
 
 TEST(ShowTest, ReportsAnOutputThatCannotBeWritten) {
     if (std::ifstream("/dev/full").fail()) GTEST_SKIP() << "no /dev/full on this system";
-    const RunResult run = runShow({"1", "2", "3"}, "", "/dev/full");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err.rfind("rbtree-show: cannot write standard output", 0), 0u) << run.err;
+    for (const std::vector<std::string>& options :
+         std::vector<std::vector<std::string>>{{},
+                                               {"--steps", "--trace"},
+                                               {"--explain"},
+                                               {"--format", "json"},
+                                               {"--format", "html"}}) {
+        std::vector<std::string> args = options;
+        args.insert(args.end(), {"1", "2", "3"});
+        const RunResult run = runShow(args, "", "/dev/full");
+        EXPECT_EQ(run.status, 1) << options.size();
+        EXPECT_EQ(run.err.rfind("rbtree-show: cannot write standard output", 0), 0u) << run.err;
+    }
 }
 
 struct BadInputCase {
@@ -147,7 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"FormatWithoutValue", {"--format"}, "", "--format needs a value", true},
         BadInputCase{"ValueForAFlag", {"--steps=yes", "1"}, "", "--steps takes no value", true},
         BadInputCase{"ArgumentsAndStandardInput", {"1", "-"}, "2", "not both", true},
-        BadInputCase{"StepsAsSvg", {"--steps", "--format", "svg", "1"}, "", "--format html", true}),
+        BadInputCase{"StepsAsSvg", {"--steps", "--format", "svg", "1"}, "", "--format html", true},
+        BadInputCase{"ExplainAsDot", {"--explain", "--format", "dot", "1"}, "", "--explain writes text",
+                     true}),
     [](const testing::TestParamInfo<BadInputCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

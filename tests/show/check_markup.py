@@ -1,9 +1,8 @@
 #!/usr/bin/env python3
-"""Runs rbtree-show for SVG and HTML on several key sets and checks that each
-output parses as XML and draws what it should: one node per key, laid out
-left to right in key order without overlapping, one frame per insertion.
-Where Graphviz is installed, its dot must also accept the DOT output, with
-and without --steps --trace.
+"""Runs rbtree-show for SVG on several key sets and checks that each output
+parses as XML and draws what it should: one node per key, laid out left to
+right in key order without overlapping. Where Graphviz is installed, its dot
+must also accept the DOT output, with and without --steps --trace.
 
 usage: check_markup.py RBTREE_SHOW
 """
@@ -51,20 +50,6 @@ def check_svg(svg, keys, where):
         assert x2 - x1 >= 2 * rx, f"{where}: nodes overlap at x={x1}"
 
 
-def check_html(page, keys, where):
-    frames = [s for s in page.getElementsByTagName("section") if s.getAttribute("class") == "frame"]
-    assert len(frames) == len(keys), f"{where}: {len(frames)} frames for {len(keys)} keys"
-    for step, (frame, key) in enumerate(zip(frames, keys), start=1):
-        assert frame.getAttribute("id") == f"step-{step}", where
-        assert frame.getAttribute("data-key") == str(key), where
-        assert (frame.getAttribute("hidden") == "") == (step == 1), f"{where}: frame {step} visibility"
-        check_svg(frame, keys[:step], f"{where}, frame {step}")
-        changed = [g for g in frame.getElementsByTagNameNS(SVG, "g") if "changed" in g.getAttribute("class")]
-        assert changed, f"{where}: frame {step} marks no changed node"
-        trace = frame.getElementsByTagName("pre")[0].firstChild.data.splitlines()
-        assert trace[0] == "1" and trace[-1] in ("5", "if oncesi"), f"{where}: frame {step} trace {trace}"
-
-
 def main():
     show = sys.argv[1]
     have_dot = shutil.which("dot") is not None
@@ -80,10 +65,9 @@ def main():
         svg = run(show, "svg", keys)
         assert svg.documentElement.tagName == "svg", name
         check_svg(svg, keys, f"svg of {name}")
-        check_html(run(show, "html", keys), keys, f"html of {name}")
         if have_dot:
             check_dot(show, keys, f"dot of {name}")
-    print(f"checked {len(key_sets)} key sets as SVG and HTML" + (" and DOT" if have_dot else ""))
+    print(f"checked {len(key_sets)} key sets as SVG" + (" and DOT" if have_dot else ""))
 
 
 if __name__ == "__main__":

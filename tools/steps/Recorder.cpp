@@ -130,6 +130,9 @@ void Recorder::recordStep(std::optional<std::string> line) {
     step.explain = explain(Observed{keys_, known_, recording_->key, recording_->node, rootBefore,
                                     root_, lastCursors_, step, before});
     lastCursors_ = step.cursors;
+    if (observer_) {
+        observer_(step);
+    }
 }
 
 // Compares the nodes on the search path of the key being inserted, and

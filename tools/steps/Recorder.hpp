@@ -27,6 +27,7 @@
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -99,6 +100,11 @@ public:
     static constexpr std::size_t kCheckedNodes = 2048;
     bool rulesChecked() const { return keys_.size() <= kCheckedNodes; }
 
+    // Called with each step as soon as it is recorded, while the live tree
+    // is as the step shows it (std::cout is the recorder's then: write
+    // elsewhere).
+    void onStep(std::function<void(const Step&)> observer) { observer_ = std::move(observer); }
+
     // Called by the stream buffer at each flush of a trace line.
     void recordLine(std::string line);
 
@@ -124,6 +130,7 @@ private:
     Insertion* recording_ = nullptr;  // the insertion in progress
     TreeRule broken_ = TreeRule::None;
     int brokenAt_ = kNoNode;
+    std::function<void(const Step&)> observer_;
 };
 
 }  // namespace steps

@@ -1,0 +1,238 @@
+// The step recorder: what each insertion's steps explain and where the
+// cursors stand; that replaying the changes gives the live tree at every
+// step; and that recording leaves std::cout as it found it.
+#include "Recorder.hpp"
+#include "Replay.hpp"
+#include "tree_test_support.hpp"
+
+#include "TreeCheck.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <iostream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using rbtest::describe;
+using steps::Insertion;
+using steps::kNoNode;
+using steps::Step;
+
+namespace {
+
+// The cursors as keys, "-" for no node, "*" after a stale one:
+// "2 2* 3* -*".
+std::string cursorKeys(const std::vector<int>& keys, const Step& step) {
+    std::string out;
+    for (int c = steps::kCurrent; c <= steps::kGreat; ++c) {
+        const int node = step.cursors[c];
+        out += (c == steps::kCurrent ? "" : " ") +
+               (node == kNoNode ? std::string("-") : std::to_string(keys[node])) +
+               (step.stale[c] ? "*" : "");
+    }
+    return out;
+}
+
+// A step that must come, in order, in the last insertion: its trace line
+// ("" for the return of Insert), a part of its explanation, and the cursors
+// then (empty: not checked).
+struct Expected {
+    const char* line;
+    const char* says;
+    const char* cursors;
+};
+
+struct ExplainCase {
+    const char* name;
+    std::vector<int> keys;
+    std::vector<Expected> last;  // a subsequence of the last insertion's steps
+};
+
+void PrintTo(const ExplainCase& c, std::ostream* os) { *os << c.name; }
+
+class ExplainTest : public testing::TestWithParam<ExplainCase> {};
+
+TEST_P(ExplainTest, TheLastInsertionSaysWhatHappenedWhereTheCursorsStood) {
+    const ExplainCase& c = GetParam();
+    steps::Recorder recorder;
+    Insertion last{};
+    for (const int key : c.keys) {
+        last = recorder.insert(key);
+    }
+    std::string all;  // for the failure message
+    for (const Step& step : last.steps) {
+        all += (step.line ? *step.line : "(returns)") + ": " + step.explain + " [" +
+               cursorKeys(c.keys, step) + "]\n";
+    }
+    std::size_t at = 0;
+    for (const Expected& expected : c.last) {
+        while (at < last.steps.size() &&
+               (last.steps[at].line.value_or("") != expected.line ||
+                last.steps[at].explain.find(expected.says) == std::string::npos)) {
+            ++at;
+        }
+        ASSERT_LT(at, last.steps.size())
+            << "no step '" << expected.line << "' saying \"" << expected.says << "\" in order in\n"
+            << all;
+        if (*expected.cursors != '\0') {
+            EXPECT_EQ(cursorKeys(c.keys, last.steps[at]), expected.cursors)
+                << "at \"" << expected.says << "\" in\n"
+                << all;
+        }
+        ++at;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Insertions, ExplainTest,
+    testing::Values(
+        ExplainCase{"IntoTheEmptyTree",
+                    {5},
+                    {{"1", "Begin: the tree is empty, so current holds no node.", "- - - -"},
+                     {"5", "the tree is empty, so 5 will become the root", ""},
+                     {"", "The tree was empty: 5 becomes the root and is colored black", "5 - - -"}}},
+        ExplainCase{"UnderABlackParent",
+                    {3, 2},
+                    {{"1", "Begin at the root 3", "3 - - -"},
+                     {"while", "Step down left from 3 to an empty link (2 < 3)", "- 3 - -"},
+                     {"5", "2 goes below 3, on its left (2 < 3)", ""},
+                     {"handle basi", "The new node 2 is linked as the left child of 3.", "2 3 - -"},
+                     {"if oncesi", "Its parent 3 is black: nothing to fix.", ""}}},
+        ExplainCase{"FlipAtTheRoot",
+                    {2, 1, 3, 4},
+                    {{"handle basi", "2 has two red children, 1 and 3, so reorient at 2.", "2 - - -"},
+                     {"if oncesi", "Color flip at 2: 2 turns red and its children 1 and 3 turn black. "
+                                   "The parent of 2 is above the root, which counts as black", ""},
+                     {"while", "The root 2 is colored black again", "3 2 - -"},
+                     {"handle basi", "linked as the right child of 3", "4 3 2 -"}}},
+        ExplainCase{"SingleRotationAtTheRootLeft",
+                    {3, 2, 1},
+                    {{"if oncesi", "Red 1 under the red parent 2 breaks the red rule, so a rotation "
+                                   "at 3 follows.", "1 2 3 -"},
+                     {"", "Single rotation at 3: red 1 under red 2, both on the same side, so 2 "
+                          "moves up and 3 becomes its right child. 2 is the new root. 2 turns "
+                          "black and 3 turns red.", "2 2* 3* -*"}}},
+        ExplainCase{"SingleRotationAtTheRootRight",
+                    {1, 2, 3},
+                    {{"", "Single rotation at 1: red 3 under red 2, both on the same side, so 2 "
+                          "moves up and 1 becomes its left child.", "2 2* 1* -*"}}},
+        ExplainCase{"DoubleRotationAtTheRoot",
+                    {22, 7, 10},
+                    {{"", "Double rotation: red 10 under red 7, and the path bends there, so 10 "
+                          "moves up twice, first over 7, then over 22", "10 10* 22* -*"}}},
+        ExplainCase{"DoubleRotationAtTheRootMirrored",
+                    {7, 22, 10},
+                    {{"", "Double rotation: red 10 under red 22", "10 10* 7* -*"}}},
+        ExplainCase{"SingleRotationDeeperRight",
+                    {1, 2, 3, 4, 5},
+                    {{"if oncesi", "a rotation at 3 follows", "5 4 3 2"},
+                     {"", "Single rotation at 3: red 5 under red 4, both on the same side, so 4 "
+                          "moves up and 3 becomes its left child. 4 turns black and 3 turns red.",
+                      "4 4* 3* 2*"}}},
+        ExplainCase{"SingleRotationDeeperLeft",
+                    {5, 4, 3, 2, 1},
+                    {{"", "Single rotation at 3: red 1 under red 2", "2 2* 3* 4*"}}},
+        ExplainCase{"DoubleRotationDeeper",
+                    {10, 5, 15, 20, 17},
+                    {{"", "Double rotation: red 17 under red 20, and the path bends there, so 17 "
+                          "moves up twice, first over 20, then over 15",
+                      "17 17* 15* 10*"}}},
+        ExplainCase{"SingleRotationDuringTheDescent",
+                    {1, 2, 3, 4, 5, 6, 7, 8},
+                    {{"handle basi", "6 has two red children, 5 and 7, so reorient at 6.", "6 4 2 -"},
+                     {"if oncesi", "Color flip at 6", ""},
+                     {"while sonu", "Single rotation at 2: red 6 under red 4, both on the same side, "
+                                    "so 4 moves up and 2 becomes its left child. 4 is the new root.",
+                      "4 4* 2* -*"},
+                     {"while", "Step down right from 4 to 6 (8 > 4).", "6 4 4* 2*"},
+                     {"handle basi", "The new node 8 is linked as the right child of 7.",
+                      "8 7 6 4"}}},
+        ExplainCase{"DoubleRotationDuringTheDescent",
+                    {1, 2, 3, 7, 8, 4, 5, 6},
+                    {{"while sonu", "Double rotation: red 4 under red 7, and the path bends there, "
+                                    "so 4 moves up twice, first over 7, then over 2, and becomes "
+                                    "the parent of both. 4 is the new root. 4 turns black and 2 "
+                                    "turns red. End of the pass; the descent goes on from 4",
+                      "4 4* 2* -*"},
+                     {"while", "Step down right from 4 to 7 (6 > 4).", "7 4 4* 2*"},
+                     {"if oncesi", "Its parent 5 is black: nothing to fix.", "6 5 7 4"}}},
+        ExplainCase{"EqualKeysGoRight",
+                    {5, 5, 5},
+                    {{"while", "Step down right from 5 to 5 (5 = 5: an equal key goes right).", ""},
+                     {"", "Single rotation at 5", ""}}}),
+    [](const testing::TestParamInfo<ExplainCase>& info) { return std::string(info.param.name); });
+
+// The tree as a replay of the changes sees it, against the live tree, at
+// every step of many random insertions (equal keys among them).
+TEST(RecorderTest, ReplayingTheChangesGivesTheLiveTreeAtEveryStep) {
+    std::mt19937 rng(20261217);
+    for (int run = 0; run < 20; ++run) {
+        std::vector<int> keys(200);
+        for (int& key : keys) {
+            key = rbtest::randomKey(rng);
+        }
+        steps::Recorder recorder;
+        steps::Replay replay(keys);
+        std::size_t seen = 0;
+        recorder.onStep([&](const Step& step) {
+            replay.apply(step);
+            ASSERT_EQ(describe(replay.root()), describe(recorder.liveRoot()))
+                << "run " << run << ", step " << seen << " (" << step.line.value_or("return") << ")";
+            ++seen;
+        });
+        for (const int key : keys) {
+            const Insertion insertion = recorder.insert(key);
+            ASSERT_FALSE(insertion.steps.back().line.has_value());
+        }
+        EXPECT_GT(seen, keys.size() * 4);
+    }
+}
+
+// What the steps tell of the rules agrees with the rule checker run on a
+// tree rebuilt from the changes.
+TEST(RecorderTest, EachStepNamesTheRuleTheTreeBreaksThen) {
+    const std::vector<int> keys{50, 20, 80, 10, 30, 70, 90, 25, 2, 1, 3, 4, 5, 6, 7, 8};
+    steps::Recorder recorder;
+    steps::Replay replay(keys);
+    std::vector<TreeRule> broken;
+    for (const int key : keys) {
+        for (const Step& step : recorder.insert(key).steps) {
+            replay.apply(step);
+            const TreeVerdict verdict = checkRedBlackTree(replay.root());
+            EXPECT_EQ(step.broken, verdict.broken) << step.explain;
+            EXPECT_EQ(step.brokenAt == kNoNode ? nullptr : replay.node(step.brokenAt), verdict.node);
+            broken.push_back(step.broken);
+        }
+    }
+    for (const TreeRule rule : {TreeRule::RootIsBlack, TreeRule::NoRedRedLink}) {
+        EXPECT_NE(std::find(broken.begin(), broken.end(), rule), broken.end())
+            << "no step breaks rule " << static_cast<int>(rule);
+    }
+    EXPECT_EQ(broken.back(), TreeRule::None);
+}
+
+TEST(RecorderTest, LeavesStdCoutAsItFoundIt) {
+    std::ostringstream elsewhere;
+    std::streambuf* saved = std::cout.rdbuf(elsewhere.rdbuf());
+    std::cout.setstate(std::ios::failbit);
+    std::cout.exceptions(std::ios::badbit);
+    {
+        steps::Recorder recorder;
+        for (const int key : {3, 2, 1}) {
+            EXPECT_EQ(recorder.insert(key).steps.front().line, "1");
+        }
+    }
+    EXPECT_EQ(std::cout.rdbuf(), elsewhere.rdbuf());
+    EXPECT_EQ(std::cout.rdstate(), std::ios::failbit);
+    EXPECT_EQ(std::cout.exceptions(), std::ios::badbit);
+    EXPECT_EQ(elsewhere.str(), "");
+    std::cout.exceptions(std::ios::goodbit);
+    std::cout.clear();
+    std::cout.rdbuf(saved);
+}
+
+}  // namespace
