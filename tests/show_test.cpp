@@ -159,7 +159,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"ValueForAFlag", {"--steps=yes", "1"}, "", "--steps takes no value", true},
         BadInputCase{"ArgumentsAndStandardInput", {"1", "-"}, "2", "not both", true},
         BadInputCase{"StepsAsSvg", {"--steps", "--format", "svg", "1"}, "", "--format html", true},
-        BadInputCase{"ExplainAsDot", {"--explain", "--format", "dot", "1"}, "", "--explain writes text",
+        BadInputCase{"ExplainAsDot",
+                     {"--explain", "--format", "dot", "1"},
+                     "",
+                     "--explain writes text",
                      true}),
     [](const testing::TestParamInfo<BadInputCase>& info) { return std::string(info.param.name); });
 

@@ -90,11 +90,12 @@ TEST_P(ExplainTest, TheLastInsertionSaysWhatHappenedWhereTheCursorsStood) {
 INSTANTIATE_TEST_SUITE_P(
     Insertions, ExplainTest,
     testing::Values(
-        ExplainCase{"IntoTheEmptyTree",
-                    {5},
-                    {{"1", "Begin: the tree is empty, so current holds no node.", "- - - -"},
-                     {"5", "the tree is empty, so 5 will become the root", ""},
-                     {"", "The tree was empty: 5 becomes the root and is colored black", "5 - - -"}}},
+        ExplainCase{
+            "IntoTheEmptyTree",
+            {5},
+            {{"1", "Begin: the tree is empty, so current holds no node.", "- - - -"},
+             {"5", "the tree is empty, so 5 will become the root", ""},
+             {"", "The tree was empty: 5 becomes the root and is colored black", "5 - - -"}}},
         ExplainCase{"UnderABlackParent",
                     {3, 2},
                     {{"1", "Begin at the root 3", "3 - - -"},
@@ -102,61 +103,76 @@ INSTANTIATE_TEST_SUITE_P(
                      {"5", "2 goes below 3, on its left (2 < 3)", ""},
                      {"handle basi", "The new node 2 is linked as the left child of 3.", "2 3 - -"},
                      {"if oncesi", "Its parent 3 is black: nothing to fix.", ""}}},
-        ExplainCase{"FlipAtTheRoot",
-                    {2, 1, 3, 4},
-                    {{"handle basi", "2 has two red children, 1 and 3, so reorient at 2.", "2 - - -"},
-                     {"if oncesi", "Color flip at 2: 2 turns red and its children 1 and 3 turn black. "
-                                   "The parent of 2 is above the root, which counts as black", ""},
-                     {"while", "The root 2 is colored black again", "3 2 - -"},
-                     {"handle basi", "linked as the right child of 3", "4 3 2 -"}}},
+        ExplainCase{
+            "FlipAtTheRoot",
+            {2, 1, 3, 4},
+            {{"handle basi", "2 has two red children, 1 and 3, so reorient at 2.", "2 - - -"},
+             {"if oncesi",
+              "Color flip at 2: 2 turns red and its children 1 and 3 turn black. "
+              "The parent of 2 is above the root, which counts as black",
+              ""},
+             {"while", "The root 2 is colored black again", "3 2 - -"},
+             {"handle basi", "linked as the right child of 3", "4 3 2 -"}}},
         ExplainCase{"SingleRotationAtTheRootLeft",
                     {3, 2, 1},
-                    {{"if oncesi", "Red 1 under the red parent 2 breaks the red rule, so a rotation "
-                                   "at 3 follows.", "1 2 3 -"},
-                     {"", "Single rotation at 3: red 1 under red 2, both on the same side, so 2 "
-                          "moves up and 3 becomes its right child. 2 is the new root. 2 turns "
-                          "black and 3 turns red.", "2 2* 3* -*"}}},
+                    {{"if oncesi",
+                      "Red 1 under the red parent 2 breaks the red rule, so a rotation "
+                      "at 3 follows.",
+                      "1 2 3 -"},
+                     {"",
+                      "Single rotation at 3: red 1 under red 2, both on the same side, so 2 "
+                      "moves up and 3 becomes its right child. 2 is the new root. 2 turns "
+                      "black and 3 turns red.",
+                      "2 2* 3* -*"}}},
         ExplainCase{"SingleRotationAtTheRootRight",
                     {1, 2, 3},
-                    {{"", "Single rotation at 1: red 3 under red 2, both on the same side, so 2 "
-                          "moves up and 1 becomes its left child.", "2 2* 1* -*"}}},
+                    {{"",
+                      "Single rotation at 1: red 3 under red 2, both on the same side, so 2 "
+                      "moves up and 1 becomes its left child.",
+                      "2 2* 1* -*"}}},
         ExplainCase{"DoubleRotationAtTheRoot",
                     {22, 7, 10},
-                    {{"", "Double rotation: red 10 under red 7, and the path bends there, so 10 "
-                          "moves up twice, first over 7, then over 22", "10 10* 22* -*"}}},
+                    {{"",
+                      "Double rotation: red 10 under red 7, and the path bends there, so 10 "
+                      "moves up twice, first over 7, then over 22",
+                      "10 10* 22* -*"}}},
         ExplainCase{"DoubleRotationAtTheRootMirrored",
                     {7, 22, 10},
                     {{"", "Double rotation: red 10 under red 22", "10 10* 7* -*"}}},
         ExplainCase{"SingleRotationDeeperRight",
                     {1, 2, 3, 4, 5},
                     {{"if oncesi", "a rotation at 3 follows", "5 4 3 2"},
-                     {"", "Single rotation at 3: red 5 under red 4, both on the same side, so 4 "
-                          "moves up and 3 becomes its left child. 4 turns black and 3 turns red.",
+                     {"",
+                      "Single rotation at 3: red 5 under red 4, both on the same side, so 4 "
+                      "moves up and 3 becomes its left child. 4 turns black and 3 turns red.",
                       "4 4* 3* 2*"}}},
         ExplainCase{"SingleRotationDeeperLeft",
                     {5, 4, 3, 2, 1},
                     {{"", "Single rotation at 3: red 1 under red 2", "2 2* 3* 4*"}}},
         ExplainCase{"DoubleRotationDeeper",
                     {10, 5, 15, 20, 17},
-                    {{"", "Double rotation: red 17 under red 20, and the path bends there, so 17 "
-                          "moves up twice, first over 20, then over 15",
+                    {{"",
+                      "Double rotation: red 17 under red 20, and the path bends there, so 17 "
+                      "moves up twice, first over 20, then over 15",
                       "17 17* 15* 10*"}}},
-        ExplainCase{"SingleRotationDuringTheDescent",
-                    {1, 2, 3, 4, 5, 6, 7, 8},
-                    {{"handle basi", "6 has two red children, 5 and 7, so reorient at 6.", "6 4 2 -"},
-                     {"if oncesi", "Color flip at 6", ""},
-                     {"while sonu", "Single rotation at 2: red 6 under red 4, both on the same side, "
-                                    "so 4 moves up and 2 becomes its left child. 4 is the new root.",
-                      "4 4* 2* -*"},
-                     {"while", "Step down right from 4 to 6 (8 > 4).", "6 4 4* 2*"},
-                     {"handle basi", "The new node 8 is linked as the right child of 7.",
-                      "8 7 6 4"}}},
+        ExplainCase{
+            "SingleRotationDuringTheDescent",
+            {1, 2, 3, 4, 5, 6, 7, 8},
+            {{"handle basi", "6 has two red children, 5 and 7, so reorient at 6.", "6 4 2 -"},
+             {"if oncesi", "Color flip at 6", ""},
+             {"while sonu",
+              "Single rotation at 2: red 6 under red 4, both on the same side, "
+              "so 4 moves up and 2 becomes its left child. 4 is the new root.",
+              "4 4* 2* -*"},
+             {"while", "Step down right from 4 to 6 (8 > 4).", "6 4 4* 2*"},
+             {"handle basi", "The new node 8 is linked as the right child of 7.", "8 7 6 4"}}},
         ExplainCase{"DoubleRotationDuringTheDescent",
                     {1, 2, 3, 7, 8, 4, 5, 6},
-                    {{"while sonu", "Double rotation: red 4 under red 7, and the path bends there, "
-                                    "so 4 moves up twice, first over 7, then over 2, and becomes "
-                                    "the parent of both. 4 is the new root. 4 turns black and 2 "
-                                    "turns red. End of the pass; the descent goes on from 4",
+                    {{"while sonu",
+                      "Double rotation: red 4 under red 7, and the path bends there, "
+                      "so 4 moves up twice, first over 7, then over 2, and becomes "
+                      "the parent of both. 4 is the new root. 4 turns black and 2 "
+                      "turns red. End of the pass; the descent goes on from 4",
                       "4 4* 2* -*"},
                      {"while", "Step down right from 4 to 7 (6 > 4).", "7 4 4* 2*"},
                      {"if oncesi", "Its parent 5 is black: nothing to fix.", "6 5 7 4"}}},
@@ -172,16 +188,15 @@ TEST(RecorderTest, ReplayingTheChangesGivesTheLiveTreeAtEveryStep) {
     std::mt19937 rng(20261217);
     for (int run = 0; run < 20; ++run) {
         std::vector<int> keys(200);
-        for (int& key : keys) {
-            key = rbtest::randomKey(rng);
-        }
+        std::generate(keys.begin(), keys.end(), [&] { return rbtest::randomKey(rng); });
         steps::Recorder recorder;
         steps::Replay replay(keys);
         std::size_t seen = 0;
         recorder.onStep([&](const Step& step) {
             replay.apply(step);
             ASSERT_EQ(describe(replay.root()), describe(recorder.liveRoot()))
-                << "run " << run << ", step " << seen << " (" << step.line.value_or("return") << ")";
+                << "run " << run << ", step " << seen << " (" << step.line.value_or("return")
+                << ")";
             ++seen;
         });
         for (const int key : keys) {
@@ -204,7 +219,8 @@ TEST(RecorderTest, EachStepNamesTheRuleTheTreeBreaksThen) {
             replay.apply(step);
             const TreeVerdict verdict = checkRedBlackTree(replay.root());
             EXPECT_EQ(step.broken, verdict.broken) << step.explain;
-            EXPECT_EQ(step.brokenAt == kNoNode ? nullptr : replay.node(step.brokenAt), verdict.node);
+            EXPECT_EQ(step.brokenAt == kNoNode ? nullptr : replay.node(step.brokenAt),
+                      verdict.node);
             broken.push_back(step.broken);
         }
     }

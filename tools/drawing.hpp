@@ -31,7 +31,6 @@ std::string drawDot(const TreeNode* root);
 // A self-contained SVG. Nodes in `marked` get a highlight ring.
 std::string drawSvg(const TreeNode* root, const std::unordered_set<const TreeNode*>& marked = {});
 
-
 }  // namespace show
 
 #endif

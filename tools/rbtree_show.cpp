@@ -1,17 +1,18 @@
 // rbtree-show: inserts keys, in order, into one RedBlackTree and draws the
 // tree, as text, Graphviz DOT or SVG; or shows every step of the insertions,
-// explained, as text, JSON or an HTML page that steps through them. Exit status: 0 drawn, 1 the output could not be written (or
+// explained, as text, JSON or an HTML page that steps through them. Exit status: 0 drawn, 1 the
+// output could not be written (or
 // --check found a broken rule), 2 bad input or usage.
+#include "Json.hpp"
+#include "Recorder.hpp"
 #include "RedBlackTree.hpp"
+#include "Replay.hpp"
 #include "TraceMute.hpp"
 #include "TreeCheck.hpp"
 #include "TreeNode.hpp"
 #include "drawing.hpp"
-#include "show_options.hpp"
-#include "Json.hpp"
 #include "page.hpp"
-#include "Recorder.hpp"
-#include "Replay.hpp"
+#include "show_options.hpp"
 
 #include <unistd.h>
 
@@ -59,7 +60,7 @@ bool useColor(show::ColorMode mode) {
 // The words of a cursor that holds no node.
 std::string cursorValue(const std::vector<int>& keys, const steps::Step& step, int cursor) {
     const int node = step.cursors[cursor];
-    std::string text = node != steps::kNoNode ? std::to_string(keys[node])
+    std::string text = node != steps::kNoNode      ? std::to_string(keys[node])
                        : cursor == steps::kCurrent ? "none"
                                                    : "above the root";
     return step.stale[cursor] ? text + " (stale)" : text;

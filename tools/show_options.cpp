@@ -146,9 +146,10 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return std::nullopt;
     }
     if (options.explain && options.format != Format::Text) {
-        error = "rbtree-show: --explain writes text; the html and json formats explain every "
-                "step already\n" +
-                std::string(kUsage);
+        error =
+            "rbtree-show: --explain writes text; the html and json formats explain every "
+            "step already\n" +
+            std::string(kUsage);
         return std::nullopt;
     }
     return options;

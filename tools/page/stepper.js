@@ -21,6 +21,22 @@
 
   const $ = (id) => document.getElementById(id);
 
+  // Writes an attribute only when it changes: a large tree changes little
+  // from one step to the next, and every write costs the browser work.
+  function update(element, name, value) {
+    const text = String(value);
+    const cache = element.cache || (element.cache = {});
+    if (cache[name] !== text) {
+      cache[name] = text;
+      element.setAttribute(name, text);
+    }
+  }
+
+  function setShown(element, shown) {
+    const display = shown ? '' : 'none';
+    if (element.style.display !== display) element.style.display = display;
+  }
+
   function make(name, attributes, parent) {
     const element = document.createElementNS(SVG, name);
     for (const [key, value] of Object.entries(attributes || {})) {
@@ -262,7 +278,7 @@
 
     showNothing() {
       for (const layer of Object.values(this.layers)) layer.textContent = '';
-      this.svg.setAttribute('viewBox', '0 0 400 120');
+      update(this.svg, 'viewBox', '0 0 400 120');
       const note = make('text', { x: 200, y: 66, class: 'empty-note' }, this.layers.marks);
       note.textContent = 'No keys yet: the tree is empty.';
       $('step-title').textContent = 'Nothing inserted';
@@ -364,21 +380,21 @@
       for (const node of layout.shown) {
         visible[node] = 1;
         const element = this.nodeElement(node);
-        element.style.display = '';
-        element.setAttribute('class', 'node ' + (replay.color[node] === 1 ? 'red' : 'black') +
+        setShown(element, true);
+        update(element, 'class', 'node ' + (replay.color[node] === 1 ? 'red' : 'black') +
           (changed.has(node) ? ' changed' : '') + (node === broken ? ' broken' : ''));
       }
       this.nodeElements.forEach((element, node) => {
-        if (element && !visible[node]) element.style.display = 'none';
+        if (element && !visible[node]) setShown(element, false);
       });
       this.edgeElements.forEach((element, child) => {
-        if (element && (!visible[child] || layout.parent[child] === -1)) element.style.display = 'none';
+        if (element && (!visible[child] || layout.parent[child] === -1)) setShown(element, false);
       });
       for (const node of layout.shown) {
         if (layout.parent[node] !== -1) {
           const edge = this.edgeElement(node);
-          edge.style.display = '';
-          edge.setAttribute('class', 'edge' + (onPath.has(node) && onPath.has(layout.parent[node]) ? ' path' : ''));
+          setShown(edge, true);
+          update(edge, 'class', 'edge' + (onPath.has(node) && onPath.has(layout.parent[node]) ? ' path' : ''));
         }
       }
 
@@ -476,22 +492,22 @@
           const known = from && from.seen[node];
           x[node] = known ? from.x[node] + (to.x[node] - from.x[node]) * ease : to.x[node];
           y[node] = known ? from.y[node] + (to.y[node] - from.y[node]) * ease : to.y[node];
-          this.nodeElements[node].setAttribute('transform', `translate(${x[node]},${y[node]})`);
+          update(this.nodeElements[node], 'transform', `translate(${x[node]},${y[node]})`);
         }
         for (const node of layout.shown) {
           const above = layout.parent[node];
           if (above !== -1) {
             const edge = this.edgeElements[node];
-            edge.setAttribute('x1', x[above]);
-            edge.setAttribute('y1', y[above]);
-            edge.setAttribute('x2', x[node]);
-            edge.setAttribute('y2', y[node]);
+            update(edge, 'x1', x[above]);
+            update(edge, 'y1', y[above]);
+            update(edge, 'x2', x[node]);
+            update(edge, 'y2', y[node]);
           }
         }
         for (let i = 0; i < 4; ++i) {
           view[i] = from ? from.view[i] + (to.view[i] - from.view[i]) * ease : to.view[i];
         }
-        this.svg.setAttribute('viewBox', view.join(' '));
+        update(this.svg, 'viewBox', view.join(' '));
         this.drawTags(places, x, y);
         if (t < 1) {
           this.frame = requestAnimationFrame(paint);
@@ -581,9 +597,10 @@
   window.rbtreeStepper.Replay = Replay;
   window.rbtreeStepper.stepFromHash = Stepper.stepFromHash;
 
-  const data = JSON.parse($('rbtree-steps').textContent);
-  const replay = new Replay(data);
-  stepper.load(data, Stepper.stepFromHash(location.hash, replay) || 0);
+  const hash = location.hash;
+  stepper.load(JSON.parse($('rbtree-steps').textContent), 0);
+  const opened = Stepper.stepFromHash(hash, stepper.replay);
+  if (opened !== null) stepper.show(opened, false);
   window.addEventListener('hashchange', () => {
     const at = Stepper.stepFromHash(location.hash, stepper.replay);
     if (at !== null && at !== stepper.replay.at) stepper.show(at);

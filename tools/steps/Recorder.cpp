@@ -121,8 +121,7 @@ void Recorder::recordLine(std::string line) {
 void Recorder::recordStep(std::optional<std::string> line) {
     Step& step = recording_->steps.emplace_back();
     step.line = std::move(line);
-    step.cursors = {numberOf(::current), numberOf(::parent), numberOf(::grand),
-                    numberOf(::great)};
+    step.cursors = {numberOf(::current), numberOf(::parent), numberOf(::grand), numberOf(::great)};
     const int rootBefore = root_;
     std::vector<std::optional<NodeState>> before = collectChanges(step);
     markStale(step);
@@ -175,10 +174,10 @@ std::vector<std::optional<NodeState>> Recorder::collectChanges(Step& step) {
             }
         }
     }
-    const int root = numberOf(top);
-    if (root != root_) {
-        step.root = root;
-        root_ = root;
+    const int topNumber = numberOf(top);
+    if (topNumber != root_) {
+        step.root = topNumber;
+        root_ = topNumber;
     }
     if (root_ != kNoNode) {
         parentOf_[root_] = kNoNode;

@@ -10,7 +10,7 @@
 // when Insert has returned. The tree classes are used as they are; nothing
 // of theirs is changed or re-implemented here.
 //
-// Nodes are numbered by their place in keys() (from 0). Every change an
+// Nodes are numbered in the order of insertion (from 0). Every change an
 // insertion makes lies on the search path of its key or on a child of a
 // node there, so comparing those nodes with the recorded state finds every
 // change at O(height) cost per step.
@@ -58,20 +58,20 @@ enum Cursor { kCurrent, kParent, kGrand, kGreat };
 constexpr std::array<const char*, 4> kCursorNames{"current", "parent", "grand", "great"};
 
 struct Step {
-    std::optional<std::string> line;    // the trace line; none for the return of Insert
-    std::array<int, 4> cursors{};       // by Cursor: a node number or kNoNode
-    std::array<bool, 4> stale{};        // a cursor that is not the parent of the one below
-    std::vector<Change> changes;        // nodes whose color or children differ from before
-    std::optional<int> root;            // the new root, when it changed
-    std::string explain;                // what happened, in plain English
-    TreeRule broken = TreeRule::None;   // the rule the tree breaks at this moment, if
-    int brokenAt = kNoNode;             // the recorder checks the rules; and where
+    std::optional<std::string> line;   // the trace line; none for the return of Insert
+    std::array<int, 4> cursors{};      // by Cursor: a node number or kNoNode
+    std::array<bool, 4> stale{};       // a cursor that is not the parent of the one below
+    std::vector<Change> changes;       // nodes whose color or children differ from before
+    std::optional<int> root;           // the new root, when it changed
+    std::string explain;               // what happened, in plain English
+    TreeRule broken = TreeRule::None;  // the rule the tree breaks at this moment, if
+    int brokenAt = kNoNode;            // the recorder checks the rules; and where
 };
 
 struct Insertion {
     int key;
     int node;
-    std::vector<Step> steps;  // one per trace line, then the return of Insert
+    std::vector<Step> steps;   // one per trace line, then the return of Insert
     bool rulesChecked = true;  // whether the steps' `broken` was checked
 };
 
@@ -85,11 +85,7 @@ public:
     // is left as it was (buffer, state and exception mask).
     Insertion insert(int key);
 
-    const std::vector<int>& keys() const { return keys_; }
-    // The tree as the last step left it, by node number; root() is kNoNode
-    // for an empty tree.
-    const std::vector<NodeState>& nodes() const { return known_; }
-    int root() const { return root_; }
+    // The tree itself, as it stands.
     const TreeNode* liveRoot() { return tree_.Kok(); }
 
     // Each step tells which rule the tree breaks at that moment (the lesson

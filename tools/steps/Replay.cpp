@@ -2,11 +2,7 @@
 
 namespace steps {
 
-Replay::Replay(const std::vector<int>& keys) {
-    for (const int key : keys) {
-        nodes_.emplace_back(key);
-    }
-}
+Replay::Replay(const std::vector<int>& keys) : nodes_(keys.begin(), keys.end()) {}
 
 TreeNode* Replay::at(int number) {
     return number == kNoNode ? nullptr : &nodes_.at(static_cast<std::size_t>(number));
@@ -18,10 +14,10 @@ const TreeNode* Replay::node(int number) const {
 
 void Replay::apply(const Step& step) {
     for (const Change& change : step.changes) {
-        TreeNode* node = at(change.node);
-        node->setColor(change.state.color);
-        node->SolYap(at(change.state.left));
-        node->SagYap(at(change.state.right));
+        TreeNode* changed = at(change.node);
+        changed->setColor(change.state.color);
+        changed->SolYap(at(change.state.left));
+        changed->SagYap(at(change.state.right));
     }
     if (step.root) {
         root_ = at(*step.root);

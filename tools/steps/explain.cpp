@@ -54,8 +54,7 @@ private:
 
     void describeChanges();
     void describeRotation();
-    void describeColors(const std::vector<int>& red, const std::vector<int>& black,
-                        bool rotated);
+    void describeColors(const std::vector<int>& red, const std::vector<int>& black, bool rotated);
     void describeLine();
 
     const Observed& seen_;
@@ -78,10 +77,10 @@ void Explainer::describeChanges() {
         }
         const NodeState& now = change.state;
         if (now.left != was->left || now.right != was->right) {
-            const bool linkedLeft = now.left == seen_.newNode && was->left == kNoNode &&
-                                    now.right == was->right;
-            const bool linkedRight = now.right == seen_.newNode && was->right == kNoNode &&
-                                     now.left == was->left;
+            const bool linkedLeft =
+                now.left == seen_.newNode && was->left == kNoNode && now.right == was->right;
+            const bool linkedRight =
+                now.right == seen_.newNode && was->right == kNoNode && now.left == was->left;
             if (linkedLeft || linkedRight) {
                 say("The new node " + name(seen_.newNode) + " is linked as the " +
                     (linkedLeft ? "left" : "right") + " child of " + name(change.node) + ".");
@@ -117,8 +116,8 @@ void Explainer::describeRotation() {
             " becomes its " + sideOf(p, g) + " child.");
     } else if (top == x) {
         say("Double rotation: red " + name(x) + " under red " + name(p) +
-            ", and the path bends there, so " + name(x) + " moves up twice, first over " +
-            name(p) + ", then over " + name(g) + ", and becomes the parent of both.");
+            ", and the path bends there, so " + name(x) + " moves up twice, first over " + name(p) +
+            ", then over " + name(g) + ", and becomes the parent of both.");
     } else {
         say("A rotation moves " + name(top) + " up.");
     }
@@ -179,8 +178,8 @@ void Explainer::describeLine() {
                 " from the last insertion; the first pass replaces it.");
         }
     } else if (line == "while") {
-        const std::string step = "Step down " + std::string(direction(above)) + " from " +
-                                 name(above) + " to ";
+        const std::string step =
+            "Step down " + std::string(direction(above)) + " from " + name(above) + " to ";
         if (here == kNoNode) {
             say(step + "an empty link (" + comparison(above) + "): the bottom is reached.");
         } else {
