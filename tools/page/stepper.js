@@ -2,7 +2,7 @@
 // recorder (the JSON in #rbtree-steps) and lets a learner move through it.
 // It draws only what the recording says: the tree at a step is the replay
 // of the changes of every step before it, so nothing of the algorithm is
-// computed here. The playground reuses it through window.rbtreeStepper.
+// computed here. The playground, at the end of this file, reuses it.
 (function () {
   'use strict';
 
@@ -150,7 +150,8 @@
       this.bindControls();
     }
 
-    // Shows a recording; `where` is a flat step index, or 'end'.
+    // Shows a recording; `where` is a flat step index, 'end', or a function
+    // of the replay that gives one.
     load(data, where) {
       this.stopPlaying();
       this.replay = new Replay(data);
@@ -166,7 +167,8 @@
       const slider = $('slider');
       slider.max = String(Math.max(0, this.replay.steps.length - 1));
       const last = this.replay.steps.length - 1;
-      this.show(where === 'end' ? last : Math.max(0, Math.min(last, where || 0)), false);
+      const at = where === 'end' ? last : typeof where === 'function' ? where(this.replay) : where || 0;
+      this.show(Math.max(0, Math.min(last, at)), false);
     }
 
     bindControls() {
@@ -285,7 +287,8 @@
       $('explain').textContent = 'There are no steps to show.';
       for (const id of ['cursors', 'trace', 'rules']) $(id).textContent = '';
       $('where').textContent = '';
-      if (location.hash !== this.hashPrefix) history.replaceState(null, '', this.hashPrefix || ' ');
+      const address = this.hashPrefix ? '#' + this.hashPrefix : location.pathname + location.search;
+      if (location.hash !== (this.hashPrefix ? '#' + this.hashPrefix : '')) history.replaceState(null, '', address);
     }
 
     // #step=I (the tree after insertion I) at an insertion's last step,
@@ -592,15 +595,159 @@
     }
   }
 
-  const stepper = new Stepper();
-  window.rbtreeStepper = stepper;
-  window.rbtreeStepper.Replay = Replay;
-  window.rbtreeStepper.stepFromHash = Stepper.stepFromHash;
+  // The playground (docs/playground.html) carries the library compiled to
+  // WebAssembly as RbtreeModule. Each insertion is made there, by
+  // RedBlackTree::Insert itself; this code keeps the keys, checks what is
+  // typed, and shows the JSON that comes back.
+  const MOST_KEYS = 10000;
+  const INT_MIN = -2147483648;
+  const INT_MAX = 2147483647;
 
+  // A token as a message may quote it: at most 40 characters.
+  function quoted(token) {
+    return '\u201c' + (token.length > 40 ? token.slice(0, 40) + '\u2026' : token) + '\u201d';
+  }
+
+  // The keys in `text` (separated by spaces or commas), or the reason why not.
+  function parseKeys(text) {
+    const keys = [];
+    for (const token of text.split(/[\s,]+/).filter((t) => t !== '')) {
+      if (!/^[+-]?\d+$/.test(token)) {
+        return { error: `${quoted(token)} is not a whole number: keys are integers such as 27 or -3.` };
+      }
+      const key = Number(token);
+      if (key < INT_MIN || key > INT_MAX) {
+        return { error: `${quoted(token)} is out of range: keys are 32-bit integers, ${INT_MIN} to ${INT_MAX}.` };
+      }
+      keys.push(key);
+    }
+    return { keys };
+  }
+
+  class Playground {
+    constructor(module, stepper) {
+      this.module = module;
+      this.stepper = stepper;
+      this.data = { keys: [], insertions: [] };
+      this.texts = [];
+      const form = $('insert-form');
+      form.addEventListener('submit', (event) => {
+        event.preventDefault();
+        this.insertTyped();
+      });
+      $('random-keys').addEventListener('click', () => {
+        const keys = Array.from({ length: 10 }, () => 1 + Math.floor(Math.random() * 99));
+        this.add(keys);
+      });
+      $('undo').addEventListener('click', () => this.rebuild(this.data.keys.slice(0, -1), 'end'));
+      $('reset').addEventListener('click', () => this.rebuild([], 'end'));
+      $('playground').hidden = false;
+    }
+
+    say(text, isError) {
+      const message = $('input-message');
+      message.textContent = text;
+      message.className = isError ? 'error' : '';
+    }
+
+    insertTyped() {
+      const input = $('keys-input');
+      const parsed = parseKeys(input.value);
+      if (parsed.error) {
+        this.say(parsed.error + ' Nothing was inserted.', true);
+        return;
+      }
+      if (parsed.keys.length === 0) {
+        this.say('Type one or more keys, such as 27 or 5, 3, 8.', true);
+        return;
+      }
+      if (this.add(parsed.keys)) input.value = '';
+    }
+
+    // Inserts keys after those in the tree and shows the first step of the
+    // first of them. Refuses to grow the tree past MOST_KEYS.
+    add(keys) {
+      const total = this.data.keys.length + keys.length;
+      if (total > MOST_KEYS) {
+        this.say(`That would make ${total.toLocaleString('en')} keys; the playground holds at most ` +
+          `${MOST_KEYS.toLocaleString('en')}. Nothing was inserted.`, true);
+        return false;
+      }
+      const first = this.data.insertions.length;
+      this.record(keys);
+      this.publish((replay) => replay.starts[first]);
+      this.say(keys.length === 1 ? `Inserted ${keys[0]}.` : `Inserted ${keys.length} keys.`, false);
+      return true;
+    }
+
+    // The tree made again from the empty tree with `keys`.
+    rebuild(keys, where) {
+      this.module._rbtree_reset();
+      this.data = { keys: [], insertions: [] };
+      this.texts = [];
+      this.record(keys);
+      this.publish(where);
+      this.say(keys.length === 0 ? 'The tree is empty.' : `The tree holds ${keys.length} keys.`, false);
+    }
+
+    record(keys) {
+      if (keys.length === 0) return;
+      const module = this.module;
+      const at = module._malloc(keys.length * 4);
+      module.HEAP32.set(keys, at >> 2);
+      const json = module.UTF8ToString(module._rbtree_insert(at, keys.length));
+      module._free(at);
+      for (const key of keys) this.data.keys.push(key);
+      for (const insertion of JSON.parse(json)) this.data.insertions.push(insertion);
+      // The module's own text of the insertions, without its brackets, for
+      // #rbtree-steps: cheaper than writing the parsed steps out again.
+      this.texts.push(json.slice(1, -1));
+    }
+
+    // Shows the recording, keeps it in #rbtree-steps, and puts the keys in
+    // the address so that a link makes the same tree.
+    publish(where) {
+      $('rbtree-steps').textContent =
+        `{"keys":[${this.data.keys.join(',')}],"insertions":[${this.texts.join(',')}\n]}`;
+      this.stepper.hashPrefix = this.data.keys.length > 0 ? 'keys=' + this.data.keys.join(',') : '';
+      this.stepper.load(this.data, where);
+    }
+  }
+
+  function startPlayground(stepper, hash) {
+    stepper.load({ keys: [], insertions: [] }, 0);
+    const message = $('input-message');
+    message.textContent = 'Loading the library\u2026';
+    window.RbtreeModule().then((module) => {
+      const playground = new Playground(module, stepper);
+      window.rbtreePlayground = playground;
+      const match = /(?:^#|&)keys=([^&]*)/.exec(hash);
+      const parsed = parseKeys(match ? decodeURIComponent(match[1]) : '');
+      if (parsed.error || parsed.keys.length > MOST_KEYS) {
+        playground.say('The address holds keys that cannot be inserted: ' +
+          (parsed.error || `more than ${MOST_KEYS}.`), true);
+      } else {
+        playground.rebuild(parsed.keys, 'end');
+        const opened = Stepper.stepFromHash(hash, stepper.replay);
+        if (opened !== null) stepper.show(opened, false);
+        playground.say(parsed.keys.length > 0 ? `The tree from the address: ${parsed.keys.length} keys.`
+          : 'Type keys and press Enter, or try 10 random keys.', false);
+      }
+      document.body.dataset.ready = 'true';
+      $('keys-input').focus();
+    });
+  }
+
+  const stepper = new Stepper();
   const hash = location.hash;
-  stepper.load(JSON.parse($('rbtree-steps').textContent), 0);
-  const opened = Stepper.stepFromHash(hash, stepper.replay);
-  if (opened !== null) stepper.show(opened, false);
+  if (typeof window.RbtreeModule === 'function') {
+    startPlayground(stepper, hash);
+  } else {
+    stepper.load(JSON.parse($('rbtree-steps').textContent), 0);
+    const opened = Stepper.stepFromHash(hash, stepper.replay);
+    if (opened !== null) stepper.show(opened, false);
+    document.body.dataset.ready = 'true';
+  }
   window.addEventListener('hashchange', () => {
     const at = Stepper.stepFromHash(location.hash, stepper.replay);
     if (at !== null && at !== stepper.replay.at) stepper.show(at);

@@ -1,5 +1,6 @@
 #include "Json.hpp"
 
+#include <charconv>
 #include <cstdio>
 #include <string>
 
@@ -27,78 +28,110 @@ const char* ruleName(TreeRule rule) {
     return "none";
 }
 
-void writeString(std::ostream& out, const std::string& text) {
-    out << '"';
+void appendString(std::string& out, const std::string& text) {
+    out += '"';
     for (const char c : text) {
         if (c == '"' || c == '\\') {
-            out << '\\' << c;
+            out += '\\';
+            out += c;
         } else if (static_cast<unsigned char>(c) < 0x20) {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out << escaped;
+            out += escaped;
         } else {
-            out << c;
+            out += c;
         }
     }
-    out << '"';
+    out += '"';
 }
 
-void writeNode(std::ostream& out, int node) {
+void appendNumber(std::string& out, int number) {
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+    out.append(digits, end);
+}
+
+void appendNode(std::string& out, int node) {
     if (node == kNoNode) {
-        out << "null";
+        out += "null";
     } else {
-        out << node;
+        appendNumber(out, node);
     }
 }
 
-void writeStep(std::ostream& out, const Step& step) {
-    out << "{\"line\":";
+void appendStep(std::string& out, const Step& step) {
+    out += "{\"line\":";
     if (step.line) {
-        writeString(out, *step.line);
+        appendString(out, *step.line);
     } else {
-        out << "null";
+        out += "null";
     }
-    out << ",\"cursors\":{";
+    out += ",\"cursors\":{";
     for (int c = kCurrent; c <= kGreat; ++c) {
-        out << (c == kCurrent ? "\"" : ",\"") << kCursorNames[c] << "\":";
-        writeNode(out, step.cursors[c]);
+        out += c == kCurrent ? "\"" : ",\"";
+        out += kCursorNames[c];
+        out += "\":";
+        appendNode(out, step.cursors[c]);
     }
-    out << "},\"changes\":[";
+    out += "},\"changes\":[";
     for (std::size_t i = 0; i < step.changes.size(); ++i) {
         const Change& change = step.changes[i];
-        out << (i == 0 ? "" : ",") << "{\"node\":" << change.node
-            << ",\"color\":" << change.state.color << ",\"left\":";
-        writeNode(out, change.state.left);
-        out << ",\"right\":";
-        writeNode(out, change.state.right);
-        out << '}';
+        out += i == 0 ? "{\"node\":" : ",{\"node\":";
+        appendNumber(out, change.node);
+        out += ",\"color\":";
+        appendNumber(out, change.state.color);
+        out += ",\"left\":";
+        appendNode(out, change.state.left);
+        out += ",\"right\":";
+        appendNode(out, change.state.right);
+        out += '}';
     }
-    out << ']';
+    out += ']';
     if (step.root) {
-        out << ",\"root\":";
-        writeNode(out, *step.root);
+        out += ",\"root\":";
+        appendNode(out, *step.root);
     }
-    out << ",\"explain\":";
-    writeString(out, step.explain);
+    out += ",\"explain\":";
+    appendString(out, step.explain);
     bool anyStale = false;
     for (int c = kCurrent; c <= kGreat; ++c) {
         if (step.stale[c]) {
-            out << (anyStale ? ",\"" : ",\"stale\":[\"") << kCursorNames[c] << '"';
+            out += anyStale ? ",\"" : ",\"stale\":[\"";
+            out += kCursorNames[c];
+            out += '"';
             anyStale = true;
         }
     }
     if (anyStale) {
-        out << ']';
+        out += ']';
     }
     if (step.broken != TreeRule::None) {
-        out << ",\"broken\":{\"rule\":\"" << ruleName(step.broken) << "\",\"node\":";
-        writeNode(out, step.brokenAt);
-        out << '}';
+        out += ",\"broken\":{\"rule\":\"";
+        out += ruleName(step.broken);
+        out += "\",\"node\":";
+        appendNode(out, step.brokenAt);
+        out += '}';
     }
-    out << '}';
+    out += '}';
 }
 
 }  // namespace
+
+void appendInsertion(std::string& out, const Insertion& insertion) {
+    out += "{\"key\":";
+    appendNumber(out, insertion.key);
+    out += ",\"node\":";
+    appendNumber(out, insertion.node);
+    if (!insertion.rulesChecked) {
+        out += ",\"checked\":false";
+    }
+    out += ",\"steps\":[";
+    for (std::size_t i = 0; i < insertion.steps.size(); ++i) {
+        out += i == 0 ? "\n" : ",\n";
+        appendStep(out, insertion.steps[i]);
+    }
+    out += "]}";
+}
 
 JsonWriter::JsonWriter(std::ostream& out, const std::vector<int>& keys) : out_(out) {
     out_ << "{\"keys\":[";
@@ -109,17 +142,9 @@ JsonWriter::JsonWriter(std::ostream& out, const std::vector<int>& keys) : out_(o
 }
 
 void JsonWriter::insertion(const Insertion& insertion) {
-    out_ << (first_ ? "\n" : ",\n") << "{\"key\":" << insertion.key
-         << ",\"node\":" << insertion.node;
-    if (!insertion.rulesChecked) {
-        out_ << ",\"checked\":false";
-    }
-    out_ << ",\"steps\":[";
-    for (std::size_t i = 0; i < insertion.steps.size(); ++i) {
-        out_ << (i == 0 ? "\n" : ",\n");
-        writeStep(out_, insertion.steps[i]);
-    }
-    out_ << "]}";
+    std::string text = first_ ? "\n" : ",\n";
+    appendInsertion(text, insertion);
+    out_ << text;
     first_ = false;
 }
 

@@ -28,9 +28,14 @@
 #include "Recorder.hpp"
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace steps {
+
+// Appends one insertion, {"key": K, "node": I, "steps": [...]}, as it
+// stands in the document's "insertions".
+void appendInsertion(std::string& out, const Insertion& insertion);
 
 class JsonWriter {
 public:

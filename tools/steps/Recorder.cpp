@@ -2,6 +2,8 @@
 
 #include "explain.hpp"
 
+#include <algorithm>
+#include <functional>
 #include <ios>
 #include <iostream>
 #include <streambuf>
@@ -82,9 +84,39 @@ Recorder::Recorder() {
     ::great = nullptr;
 }
 
+// The block that holds a node is the last one that starts at or below it;
+// a pointer into no block (nullptr, or a node of another tree) has no number.
 int Recorder::numberOf(const TreeNode* node) const {
-    const auto found = numbers_.find(node);
-    return found == numbers_.end() ? kNoNode : found->second;
+    const std::less<const TreeNode*> before;
+    const auto after = std::upper_bound(
+        blockStarts_.begin(), blockStarts_.end(), node,
+        [&](const TreeNode* p, const std::pair<const TreeNode*, int>& b) { return before(p, b.first); });
+    if (node == nullptr || after == blockStarts_.begin()) {
+        return kNoNode;
+    }
+    const auto& [start, block] = *(after - 1);
+    if (!before(node, start + kBlock)) {
+        return kNoNode;
+    }
+    const int number = block * kBlock + static_cast<int>(node - start);
+    return number < static_cast<int>(keys_.size()) ? number : kNoNode;
+}
+
+TreeNode* Recorder::makeNode(int key) {
+    const int number = static_cast<int>(keys_.size());
+    if (number % kBlock == 0) {
+        blocks_.push_back(std::make_unique<TreeNode[]>(kBlock));
+        const TreeNode* start = blocks_.back().get();
+        const auto at = std::upper_bound(
+            blockStarts_.begin(), blockStarts_.end(), start,
+            [](const TreeNode* p, const std::pair<const TreeNode*, int>& b) {
+                return std::less<const TreeNode*>()(p, b.first);
+            });
+        blockStarts_.insert(at, {start, number / kBlock});
+    }
+    TreeNode* node = &blocks_.back()[number % kBlock];
+    node->setKey(key);
+    return node;
 }
 
 NodeState Recorder::stateOf(const TreeNode* node) const {
@@ -93,10 +125,10 @@ NodeState Recorder::stateOf(const TreeNode* node) const {
 
 Insertion Recorder::insert(int key) {
     const int number = static_cast<int>(keys_.size());
-    TreeNode* node = &pool_.emplace_back(key);
-    numbers_.emplace(node, number);
+    TreeNode* node = makeNode(key);
     keys_.push_back(key);
     known_.push_back(NodeState{});
+    knownLinks_.push_back(Links{});
     parentOf_.push_back(kNoNode);
     linked_.push_back(false);
 
@@ -148,6 +180,12 @@ std::vector<std::optional<NodeState>> Recorder::collectChanges(Step& step) {
             return;
         }
         seen_[number] = visit_;
+        // Compared by address first: numbering the children costs more.
+        const Links links{node->getColor(), node->Sol(), node->Sag()};
+        if (linked_[number] && links == knownLinks_[number]) {
+            return;
+        }
+        knownLinks_[number] = links;
         const NodeState now = stateOf(node);
         if (!linked_[number] || known_[number] != now) {
             step.changes.push_back({number, now});

@@ -26,11 +26,11 @@
 #include "TreeNode.hpp"
 
 #include <array>
-#include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace steps {
@@ -93,7 +93,7 @@ public:
     // the tree has at most kCheckedNodes nodes. The rule checker reads the
     // whole tree, so beyond that recording would no longer take time in
     // proportion to the steps.
-    static constexpr std::size_t kCheckedNodes = 2048;
+    static constexpr std::size_t kCheckedNodes = 1024;
     bool rulesChecked() const { return keys_.size() <= kCheckedNodes; }
 
     // Called with each step as soon as it is recorded, while the live tree
@@ -106,16 +106,30 @@ public:
 
 private:
     int numberOf(const TreeNode* node) const;
+    TreeNode* makeNode(int key);
     NodeState stateOf(const TreeNode* node) const;
     void recordStep(std::optional<std::string> line);
     std::vector<std::optional<NodeState>> collectChanges(Step& step);
     void markStale(Step& step) const;
     void checkRules(Step& step);
 
-    std::deque<TreeNode> pool_;  // addresses stay put as it grows
-    std::unordered_map<const TreeNode*, int> numbers_;
+    // The nodes, in blocks that never move; a node's number is its place.
+    static constexpr int kBlock = 1024;
+    std::vector<std::unique_ptr<TreeNode[]>> blocks_;
+    std::vector<std::pair<const TreeNode*, int>> blockStarts_;  // sorted by address
     std::vector<int> keys_;
+    // A node's color and children by address, as of the last step.
+    struct Links {
+        int color = 1;
+        const TreeNode* left = nullptr;
+        const TreeNode* right = nullptr;
+        bool operator==(const Links& other) const {
+            return color == other.color && left == other.left && right == other.right;
+        }
+    };
+
     std::vector<NodeState> known_;  // as of the last step
+    std::vector<Links> knownLinks_;
     std::vector<int> parentOf_;     // in known_; kNoNode for the root and unlinked nodes
     std::vector<bool> linked_;      // reached from the root at some step
     std::vector<unsigned> seen_;    // the step at which collectChanges last compared a node

@@ -1,0 +1,135 @@
+// The playground page in a real browser: the library compiled to
+// WebAssembly records exactly what rbtree-show records for the same keys;
+// typing, Enter, Undo, Reset and random keys do what they say; bad input is
+// refused with a message and changes nothing; no network, no console errors.
+//
+// usage: node playground_test.mjs PLAYGROUND_HTML RBTREE_SHOW
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { newPage, openBrowser, shown } from './browser.mjs';
+
+const [playground, show] = process.argv.slice(2);
+const errors = [];
+const requests = [];
+let browser;
+
+function recording(keys) {
+  return JSON.parse(execFileSync(show, ['--format', 'json', '--', ...keys.map(String)],
+    { maxBuffer: 1 << 30 }));
+}
+
+async function open(hash = '') {
+  const page = await newPage(browser, errors);
+  page.on('request', (request) => {
+    if (!/^(file|data|about):/.test(request.url())) requests.push(request.url());
+  });
+  await page.goto(`file://${playground}${hash}`);
+  await page.waitForFunction(() => document.body.dataset.ready === 'true');
+  return page;
+}
+
+const pageRecording = (page) =>
+  page.$eval('#rbtree-steps', (script) => JSON.parse(script.textContent));
+const message = (page) => page.$eval('#input-message', (p) => ({ text: p.textContent, error: p.className === 'error' }));
+
+async function type(page, text) {
+  await page.$eval('#keys-input', (input) => { input.value = ''; });
+  await page.type('#keys-input', text);
+  await page.keyboard.press('Enter');
+}
+
+before(async () => {
+  browser = await openBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  assert.deepEqual(errors, [], 'console errors');
+  assert.deepEqual(requests, [], 'requests to the network');
+});
+
+test('a #keys address builds the tree the library builds for rbtree-show', async () => {
+  const keys = [50, 20, 80, 10, 30, 70, 90, 25, 25, -7, 2147483647, -2147483648];
+  const page = await open('#keys=' + keys.join(','));
+  assert.deepEqual(await pageRecording(page), recording(keys));
+  const now = await shown(page);
+  assert.match(now.where, /^Insertion 12 of 12/);
+  assert.ok(now.hash.startsWith('#keys=' + keys.join(',') + '&step=12'), now.hash);
+  await page.close();
+});
+
+test('typed keys are inserted, shown from their first step, and kept in the address', async () => {
+  const page = await open('#keys=3,2');
+  await type(page, '1');
+  assert.deepEqual(await pageRecording(page), recording([3, 2, 1]));
+  let now = await shown(page);
+  assert.ok(now.title.startsWith('Insert 1 \u00b7 step 1 of 9'), now.title);
+  assert.ok(now.hash.startsWith('#keys=3,2,1&'), now.hash);
+  assert.equal(await page.$eval('#keys-input', (input) => input.value), '');
+
+  await type(page, '5, 4 +6,7');
+  assert.deepEqual(await pageRecording(page), recording([3, 2, 1, 5, 4, 6, 7]));
+  now = await shown(page);
+  assert.ok(now.title.startsWith('Insert 5 \u00b7 step 1'), now.title);
+  await page.click('#last');  // End would move the caret in the box, which has the focus
+  assert.equal((await shown(page)).explain, recording([3, 2, 1, 5, 4, 6, 7]).insertions[6].steps.at(-1).explain);
+
+  await page.click('#undo');
+  assert.deepEqual(await pageRecording(page), recording([3, 2, 1, 5, 4, 6]));
+  assert.ok((await shown(page)).hash.startsWith('#keys=3,2,1,5,4,6&step=6'));
+
+  await page.click('#reset');
+  assert.deepEqual(await pageRecording(page), { keys: [], insertions: [] });
+  assert.equal((await shown(page)).hash, '');
+
+  await page.click('#random-keys');
+  const random = await pageRecording(page);
+  assert.equal(random.keys.length, 10);
+  assert.deepEqual(random, recording(random.keys));
+  await page.close();
+});
+
+test('bad input is named in a message and nothing is inserted', async () => {
+  const page = await open('#keys=3,2');
+  const before = await pageRecording(page);
+  const long = '9'.repeat(60) + 'x';
+  const cases = [
+    ['12 abc 3', '\u201cabc\u201d is not a whole number'],
+    ['1.5', '\u201c1.5\u201d is not a whole number'],
+    ['0x10', '\u201c0x10\u201d is not a whole number'],
+    ['2147483648', '\u201c2147483648\u201d is out of range'],
+    ['-2147483649', '\u201c-2147483649\u201d is out of range'],
+    [long, `\u201c${long.slice(0, 40)}\u2026\u201d is not a whole number`],
+    ['<b>7</b>', '\u201c<b>7</b>\u201d is not a whole number'],
+    ['   ', 'Type one or more keys'],
+  ];
+  for (const [input, says] of cases) {
+    await type(page, input);
+    const said = await message(page);
+    assert.ok(said.error && said.text.startsWith(says), `${input}: ${said.text}`);
+    assert.deepEqual(await pageRecording(page), before, input);
+  }
+  assert.equal(await page.$$eval('#input-message b', (bold) => bold.length), 0, 'input is shown as text');
+
+  const tooMany = Array.from({ length: 10001 }, (_, i) => i).join(' ');
+  await page.$eval('#keys-input', (input, text) => { input.value = text; }, tooMany);
+  await page.keyboard.press('Enter');
+  const said = await message(page);
+  assert.ok(said.error && /at most 10,000/.test(said.text), said.text);
+  assert.deepEqual(await pageRecording(page), before);
+  await page.close();
+});
+
+test('10,000 keys pasted at once are all inserted', async () => {
+  const page = await open();
+  const keys = Array.from({ length: 10000 }, (_, i) => ((i * 7919) % 20011) - 10000);
+  await page.$eval('#keys-input', (input, text) => { input.value = text; }, keys.join(' '));
+  await page.keyboard.press('Enter');
+  const said = await message(page);
+  assert.equal(said.text, 'Inserted 10000 keys.');
+  const inPage = await pageRecording(page);
+  assert.deepEqual(inPage.keys, keys);
+  assert.deepEqual(inPage.insertions.at(-1), recording(keys).insertions.at(-1));
+  await page.close();
+});
