@@ -1,15 +1,15 @@
 // Makes the README's pictures from the stepper page: a screenshot at a
-// rotation step, and an animated GIF of a few insertions, step by step.
-// Needs ImageMagick's convert.
+// rotation step, an animated GIF of a few insertions, step by step, and a
+// screenshot of the playground. Needs ImageMagick's convert.
 //
-// usage: node make_pictures.mjs RBTREE_SHOW OUTPUT_DIR
+// usage: node make_pictures.mjs RBTREE_SHOW PLAYGROUND_HTML OUTPUT_DIR
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { newPage, openBrowser } from './browser.mjs';
 
-const [show, out] = process.argv.slice(2);
+const [show, playground, out] = process.argv.slice(2);
 const work = mkdtempSync(join(tmpdir(), 'rbtree-pictures-'));
 const errors = [];
 const browser = await openBrowser();
@@ -35,6 +35,20 @@ async function open(keys, hash, width, height) {
   await new Promise((done) => setTimeout(done, 600));
   return page;
 }
+
+// The playground after typing 27 into a tree of seven keys, at the double
+// rotation that 27 makes.
+const typed = await newPage(browser, errors, 1200);
+await typed.setViewport({ width: 1200, height: 1000 });
+await typed.goto(`file://${playground}#keys=50,20,80,10,30,25`);
+await typed.waitForFunction(() => document.body.dataset.ready === 'true');
+await typed.type('#keys-input', '27');
+await typed.keyboard.press('Enter');
+await typed.type('#keys-input', '5, 3');
+await typed.click('#last');
+await new Promise((done) => setTimeout(done, 600));
+await shoot(typed, '#playground', 'main', join(out, 'playground.png'));
+await typed.close();
 
 // The rotation during the descent of the eighth insertion of 1..8.
 const still = await open([1, 2, 3, 4, 5, 6, 7, 8], '#step=8.7', 1200, 1000);
