@@ -41,8 +41,22 @@ public:
     ~RedBlackTree() override;  // frees no node
 
     // Links yeni into the tree and rebalances; yeni's color on entry does not
-    // matter. Precondition: yeni is in no other tree. Returns at once, writing
-    // nothing, when yeni is nullptr, has a child, or is this tree's root.
+    // matter. A red root (a tree built by hand with kokYap) is colored black
+    // first, as every reorientation leaves it.
+    //
+    // Misuse that is detected: Insert returns at once, writing nothing and
+    // leaving the tree alone, when yeni is nullptr, has a child, or is this
+    // tree's root; and when the descent meets yeni itself (a leaf of this
+    // tree inserted again), yeni is not linked a second time: the tree keeps
+    // the same nodes in the same order, and the recolorings and rotations
+    // made on the way down stay, like the trace lines written.
+    // Precondition, not detected: yeni is linked nowhere else, neither in
+    // another tree nor in this one away from the path of its key (with equal
+    // keys, a node that the descent does not reach).
+    //
+    // If std::cout throws on a trace line (std::ios::exceptions), the
+    // exception is raised once the insertion is complete: the tree is then a
+    // valid red-black tree that holds yeni too.
     void Insert(TreeNode* yeni);
     // Leaves the tree unchanged and writes nothing.
     void Delete(int key);

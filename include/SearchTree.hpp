@@ -43,7 +43,10 @@ public:
     // Writes the keys below p to std::cout, each followed by one space, in
     // pre-order (tip 1), in-order (tip 2) or post-order (tip 3); any other tip
     // writes nothing. Ends no line and flushes nothing. Recursion depth is the
-    // height of the subtree.
+    // height of the subtree: at most about 2*log2(n+1), 62 for a billion
+    // keys, in a tree that Insert builds. A tree built by hand as a list
+    // deeper than the stack allows is a precondition breach: with an 8 MiB
+    // stack, listing a list of about 174,000 nodes overflows it.
     virtual void yazdir(int tip, TreeNode* p);
     virtual void PreOrderTraversal();   // yazdir(1, Kok())
     virtual void InOrderTraversal();    // yazdir(2, Kok())

@@ -64,6 +64,84 @@ TreeNode* rotateTowardItem(const RedBlackTree& tree, int item, TreeNode* k) {
     return top;
 }
 
+// Holds std::cout's exception mask off for one insertion: a trace line that
+// cannot be written then sets the stream's state instead of throwing half
+// way between a color flip and its rotation. release() puts the mask back
+// once the tree is whole, which raises the failure then, if there was one.
+class ExceptionsHeld {
+public:
+    ExceptionsHeld() : mask_(std::cout.exceptions()) {
+        if (mask_ != std::ios::goodbit) {
+            std::cout.exceptions(std::ios::goodbit);
+        }
+    }
+    void release() {
+        const std::ios::iostate mask = mask_;
+        mask_ = std::ios::goodbit;
+        if (mask != std::ios::goodbit) {
+            std::cout.exceptions(mask);  // throws if the stream failed meanwhile
+        }
+    }
+    ~ExceptionsHeld() = default;
+    ExceptionsHeld(const ExceptionsHeld&) = delete;
+    ExceptionsHeld& operator=(const ExceptionsHeld&) = delete;
+
+private:
+    std::ios::iostate mask_;
+};
+
+// The insertion proper. Returns early, without linking yeni, when the descent
+// meets yeni itself: a leaf of this tree inserted again.
+void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
+    const int x = yeni->getKey();
+    const Trace trace;
+
+    // A tree built by hand may have a red root; every reorientation ends by
+    // coloring the root black, and the descent relies on it being so.
+    TreeNode* root = tree.Kok();
+    if (isRed(root)) {
+        root->setColor(kBlack);
+    }
+    current = root;
+    parent = nullptr;
+    grand = nullptr;
+    trace.line("1\n");
+
+    if (current != nullptr && hasTwoRedChildren(current)) {
+        tree.handleReorient(x);
+    }
+    while (current != nullptr) {
+        great = grand;
+        grand = parent;
+        parent = current;
+        current = x < current->getKey() ? current->Sol() : current->Sag();
+        trace.line("while\n");
+        if (current != nullptr && hasTwoRedChildren(current)) {
+            tree.handleReorient(x);
+        }
+        trace.line("while sonu\n");
+    }
+    trace.line("5\n");
+
+    // yeni holds x, so if the descent met it, it went right from it onto an
+    // empty link: yeni is where it would be linked.
+    if (parent == yeni) {
+        return;
+    }
+    current = yeni;
+    if (tree.Kok() == nullptr) {
+        tree.kokYap(yeni);
+        yeni->setColor(kBlack);
+        return;
+    }
+    if (x < parent->getKey()) {
+        parent->SolYap(yeni);
+    } else {
+        parent->SagYap(yeni);
+    }
+    tree.handleReorient(x);
+}
+
 }  // namespace
 
 RedBlackTree::RedBlackTree() { kokYap(nullptr); }
@@ -76,42 +154,9 @@ void RedBlackTree::Insert(TreeNode* yeni) {
     if (yeni == nullptr || yeni->Sol() != nullptr || yeni->Sag() != nullptr || yeni == Kok()) {
         return;
     }
-    const int x = yeni->getKey();
-    const Trace trace;
-
-    current = Kok();
-    parent = nullptr;
-    grand = nullptr;
-    trace.line("1\n");
-
-    if (current != nullptr && hasTwoRedChildren(current)) {
-        handleReorient(x);
-    }
-    while (current != nullptr) {
-        great = grand;
-        grand = parent;
-        parent = current;
-        current = x < current->getKey() ? current->Sol() : current->Sag();
-        trace.line("while\n");
-        if (current != nullptr && hasTwoRedChildren(current)) {
-            handleReorient(x);
-        }
-        trace.line("while sonu\n");
-    }
-    trace.line("5\n");
-
-    current = yeni;
-    if (Kok() == nullptr) {
-        kokYap(yeni);
-        yeni->setColor(kBlack);
-        return;
-    }
-    if (x < parent->getKey()) {
-        parent->SolYap(yeni);
-    } else {
-        parent->SagYap(yeni);
-    }
-    handleReorient(x);
+    ExceptionsHeld held;
+    insertTopDown(*this, yeni);
+    held.release();
 }
 
 void RedBlackTree::Delete(int /*key*/) {}
