@@ -1,6 +1,8 @@
 // libFuzzer target: the input is a sequence of operations on one red-black
-// tree, each checked against std::multiset, with the tree's rules checked
-// after every insertion. Any disagreement aborts with a description.
+// tree, each checked against std::multiset. After each insertion the search
+// path it touched is checked, and the whole tree (rules and listing) after
+// every 64 insertions and at the end, so that an input costs time in
+// proportion to its operations. Any disagreement aborts with a description.
 //
 // Each operation is a byte choosing the operation, then what it needs: a key
 // from a small range (so equal keys are common), a key from the whole int
@@ -31,7 +33,7 @@ int consumeKey(FuzzedDataProvider& input) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
-    rbtest::Differential tree(1);
+    rbtest::Differential tree(64);
     while (input.remaining_bytes() > 0) {
         // Insertions take half the choices, so trees grow.
         const int choice = input.ConsumeIntegralInRange<int>(0, 2 * rbtest::kOpCount - 1);

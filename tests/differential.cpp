@@ -3,9 +3,10 @@
 #include "TreeCheck.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <iostream>
-#include <sstream>
 #include <vector>
 
 namespace rbtest {
@@ -35,21 +36,15 @@ std::string expectKey(const char* query, int key, const TreeNode* node, const in
            ", expected " + (expected == nullptr ? "none" : std::to_string(*expected));
 }
 
-std::vector<int> parseKeys(const std::string& listing) {
-    std::vector<int> keys;
-    std::istringstream in(listing);
-    for (int key; in >> key;) {
-        keys.push_back(key);
+// The keys of a listing, into `keys` (reused, so that no call allocates
+// once it has grown). Each entry is a decimal key and one space.
+void parseKeys(const std::string& listing, std::vector<int>& keys) {
+    keys.clear();
+    for (const char* at = listing.c_str(); *at != '\0';) {
+        char* end = nullptr;
+        keys.push_back(static_cast<int>(std::strtol(at, &end, 10)));
+        at = end + 1;  // past the space
     }
-    return keys;
-}
-
-std::string plainListing(const std::multiset<int>& keys) {
-    std::string out;
-    for (int key : keys) {
-        out += std::to_string(key) + " ";
-    }
-    return out;
 }
 
 }  // namespace
@@ -105,6 +100,37 @@ std::string Differential::insert(int key) {
     }
     if (oracle_.size() % checkRulesEvery_ == 0) {
         return check();
+    }
+    return checkPath(key);
+}
+
+// What an insertion touches lies on the search path of its key: along it,
+// every color is 0 or 1, no red node has a red child, each child is on its
+// side of its parent, and the path is no longer than a red-black tree of
+// this size allows (which also ends a walk round a cycle). O(log n).
+std::string Differential::checkPath(int key) {
+    const double most = 2 * std::log2(static_cast<double>(size()) + 1) + 1;
+    int depth = 0;
+    for (const TreeNode* p = tree_.Kok(); p != nullptr;
+         p = key < p->getKey() ? p->Sol() : p->Sag()) {
+        if (++depth > most) {
+            return "the path of " + std::to_string(key) + " is longer than " +
+                   std::to_string(static_cast<int>(most)) + " nodes";
+        }
+        const int color = p->getColor();
+        if (color != 0 && color != 1) {
+            return "node " + std::to_string(p->getKey()) + " has color " + std::to_string(color);
+        }
+        const TreeNode* left = p->Sol();
+        const TreeNode* right = p->Sag();
+        if (color == 1 && ((left != nullptr && left->getColor() == 1) ||
+                           (right != nullptr && right->getColor() == 1))) {
+            return "red node " + std::to_string(p->getKey()) + " has a red child";
+        }
+        if ((left != nullptr && left->getKey() > p->getKey()) ||
+            (right != nullptr && right->getKey() < p->getKey())) {
+            return "a child of " + std::to_string(p->getKey()) + " is on the wrong side";
+        }
     }
     return "";
 }
@@ -197,9 +223,9 @@ std::string Differential::subtreeMinMax(std::size_t pick) {
         const Redirect redirect(out_);
         tree_.yazdir(2, top);
     }
-    const std::vector<int> keys = parseKeys(out_.text);
-    const int* first = keys.empty() ? nullptr : &keys.front();
-    const int* last = keys.empty() ? nullptr : &keys.back();
+    parseKeys(out_.text, keys_);
+    const int* first = keys_.empty() ? nullptr : &keys_.front();
+    const int* last = keys_.empty() ? nullptr : &keys_.back();
     std::string wrong = expectKey("Min of a subtree", 0, tree_.Min(top), first);
     return wrong.empty() ? expectKey("Max of a subtree", 0, tree_.Max(top), last) : wrong;
 }
@@ -223,20 +249,25 @@ std::string Differential::listing(std::size_t pick) {
                 break;
         }
     }
-    const std::string expected = plainListing(oracle_);
     if (tip == 0 || tip == 2) {
-        return out_.text == expected ? "" : "the in-order listing differs from the multiset's";
+        expected_.clear();
+        for (const int key : oracle_) {
+            char digits[16];
+            expected_.append(digits, std::to_chars(digits, digits + sizeof digits, key).ptr);
+            expected_ += ' ';
+        }
+        return out_.text == expected_ ? "" : "the in-order listing differs from the multiset's";
     }
+    parseKeys(out_.text, keys_);
     // Pre- and post-order: the same keys, with the root first or last.
-    std::vector<int> keys = parseKeys(out_.text);
-    if (!keys.empty()) {
+    if (!keys_.empty()) {
         const int rootKey = tree_.Kok()->getKey();
-        if ((tip == 1 ? keys.front() : keys.back()) != rootKey) {
+        if ((tip == 1 ? keys_.front() : keys_.back()) != rootKey) {
             return "a listing does not start or end with the root";
         }
     }
-    std::sort(keys.begin(), keys.end());
-    return std::equal(keys.begin(), keys.end(), oracle_.begin(), oracle_.end())
+    std::sort(keys_.begin(), keys_.end());
+    return std::equal(keys_.begin(), keys_.end(), oracle_.begin(), oracle_.end())
                ? ""
                : "a listing has other keys than the multiset";
 }

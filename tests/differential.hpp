@@ -12,6 +12,7 @@
 #include <deque>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace rbtest {
 
@@ -31,8 +32,10 @@ constexpr int kOpCount = 10;
 
 class Differential {
 public:
-    // checkRulesEvery: run the full rule checker after every this many
-    // insertions (1: after each); it always runs from check().
+    // checkRulesEvery: run the full rule checker and compare the whole
+    // listing after every this many insertions (1: after each); between
+    // them, each insertion's search path is checked. check() always runs
+    // the full checks.
     explicit Differential(std::size_t checkRulesEvery);
 
     // Applies op with key (the key inserted or queried) and pick (which node,
@@ -53,13 +56,16 @@ private:
     std::string subtreeMinMax(std::size_t pick);
     std::string listing(std::size_t pick);
     std::string unchanged(const char* what, const TreeNode* rootBefore);
+    std::string checkPath(int key);
 
     std::size_t checkRulesEvery_;
     std::deque<TreeNode> nodes_;  // every node in the tree, in insertion order
     std::deque<TreeNode> spare_;  // nodes offered to Insert and refused
     RedBlackTree tree_;
     std::multiset<int> oracle_;
-    TextBuffer out_;  // what the tree writes while an operation runs
+    TextBuffer out_;         // what the tree writes while an operation runs
+    std::vector<int> keys_;  // the keys of the last listing
+    std::string expected_;   // the in-order listing the multiset gives
 };
 
 }  // namespace rbtest

@@ -89,7 +89,8 @@ TEST(InsertTwiceTest, ANodeTheDescentMeetsIsNotLinkedAgain) {
             }
             EXPECT_EQ(node->Sol(), nullptr) << node->getKey();
             EXPECT_EQ(node->Sag(), nullptr) << node->getKey();
-            EXPECT_TRUE(checkRedBlackTree(tree.Kok()).ok()) << checkRedBlackTree(tree.Kok()).describe();
+            EXPECT_TRUE(checkRedBlackTree(tree.Kok()).ok())
+                << checkRedBlackTree(tree.Kok()).describe();
             EXPECT_EQ(listing(tree), before) << "inserting " << node->getKey() << " again";
         }
     }

@@ -99,6 +99,17 @@ TEST(ShowTest, CheckReportsTheVerdict) {
     EXPECT_EQ(run.status, 0);
 }
 
+// Standard input closed, or a directory: a read error, not an empty tree.
+TEST(ShowTest, ReportsAnInputThatCannotBeRead) {
+    for (const char* redirect : {"<&-", "< /"}) {
+        const RunResult run = rbtest::runProgram(
+            "/bin/sh", {"-c", std::string("exec \"$0\" ") + redirect, RBTREE_SHOW_PATH});
+        EXPECT_EQ(run.status, 1) << redirect;
+        EXPECT_EQ(run.out, "") << redirect;
+        EXPECT_EQ(run.err.rfind("rbtree-show: cannot read standard input: ", 0), 0u) << run.err;
+    }
+}
+
 TEST(ShowTest, ReportsAnOutputThatCannotBeWritten) {
     if (std::ifstream("/dev/full").fail()) GTEST_SKIP() << "no /dev/full on this system";
     for (const std::vector<std::string>& options :
@@ -159,6 +170,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"ValueForAFlag", {"--steps=yes", "1"}, "", "--steps takes no value", true},
         BadInputCase{"ArgumentsAndStandardInput", {"1", "-"}, "2", "not both", true},
         BadInputCase{"StepsAsSvg", {"--steps", "--format", "svg", "1"}, "", "--format html", true},
+        BadInputCase{"ControlBytesAreEscaped",
+                     {},
+                     "1 \x1b]0;title\x07",
+                     "'\\x1b]0;title\\x07' is not a decimal integer",
+                     false},
+        BadInputCase{"ALongTokenIsCut",
+                     {std::string(100000, '7') + "x"},
+                     "",
+                     "'7777777777777777777777777777777777777777...' is not a decimal integer\n",
+                     false},
         BadInputCase{"ExplainAsDot",
                      {"--explain", "--format", "dot", "1"},
                      "",

@@ -1,8 +1,8 @@
 // rbtree-show: inserts keys, in order, into one RedBlackTree and draws the
 // tree, as text, Graphviz DOT or SVG; or shows every step of the insertions,
-// explained, as text, JSON or an HTML page that steps through them. Exit status: 0 drawn, 1 the
-// output could not be written (or
-// --check found a broken rule), 2 bad input or usage.
+// explained, as text, JSON or an HTML page that steps through them.
+// Exit status: 0 drawn; 1 standard input could not be read, the output could
+// not be written, or --check found a broken rule; 2 bad input or usage.
 #include "Json.hpp"
 #include "Recorder.hpp"
 #include "RedBlackTree.hpp"
@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
@@ -250,7 +251,20 @@ int main(int argc, char** argv) {
         std::cout << show::kUsage << "\n" << kDescription;
         return std::cout.flush() ? 0 : 1;
     }
-    const std::optional<std::vector<int>> keys = show::readKeys(*options, std::cin, error);
+    std::vector<std::string> tokens = options->keyTokens;
+    if (options->fromInput) {
+        errno = 0;
+        for (std::string token; std::cin >> token;) {
+            tokens.push_back(std::move(token));
+        }
+        // std::cin reads through stdio: a read error shows there.
+        if (std::cin.bad() || std::ferror(stdin) != 0) {
+            std::cerr << "rbtree-show: cannot read standard input: "
+                      << std::strerror(errno != 0 ? errno : EIO) << "\n";
+            return 1;
+        }
+    }
+    const std::optional<std::vector<int>> keys = show::parseKeys(tokens, error);
     if (!keys) {
         std::cerr << error << "\n";
         return 2;

@@ -48,17 +48,34 @@ bool choose(const std::string& name, const std::string& value,
 
 }  // namespace
 
+std::string quoted(const std::string& token) {
+    constexpr std::size_t kLongest = 40;
+    std::string out = "'";
+    for (std::size_t i = 0; i < token.size() && i < kLongest; ++i) {
+        const auto byte = static_cast<unsigned char>(token[i]);
+        if (byte < 0x20 || byte >= 0x7f || byte == '\\') {
+            static constexpr char kHex[] = "0123456789abcdef";
+            out += "\\x";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xf];
+        } else {
+            out += static_cast<char>(byte);
+        }
+    }
+    return out + (token.size() > kLongest ? "...'" : "'");
+}
+
 std::optional<int> parseKey(const std::string& token, std::string& error) {
     if (token.empty() || !isDecimal(token)) {
-        error = "rbtree-show: '" + token + "' is not a decimal integer";
+        error = "rbtree-show: " + quoted(token) + " is not a decimal integer";
         return std::nullopt;
     }
     errno = 0;
     const long long value = std::strtoll(token.c_str(), nullptr, 10);
     if (errno == ERANGE || value < std::numeric_limits<int>::min() ||
         value > std::numeric_limits<int>::max()) {
-        error = "rbtree-show: '" + token +
-                "' is out of range: keys are 32-bit signed integers, -2147483648 to 2147483647";
+        error = "rbtree-show: " + quoted(token) +
+                " is out of range: keys are 32-bit signed integers, -2147483648 to 2147483647";
         return std::nullopt;
     }
     return static_cast<int>(value);
@@ -155,14 +172,8 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     return options;
 }
 
-std::optional<std::vector<int>> readKeys(const Options& options, std::istream& input,
-                                         std::string& error) {
-    std::vector<std::string> tokens = options.keyTokens;
-    if (options.fromInput) {
-        for (std::string token; input >> token;) {
-            tokens.push_back(token);
-        }
-    }
+std::optional<std::vector<int>> parseKeys(const std::vector<std::string>& tokens,
+                                          std::string& error) {
     std::vector<int> keys;
     keys.reserve(tokens.size());
     for (const std::string& token : tokens) {

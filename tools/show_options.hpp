@@ -3,7 +3,6 @@
 #ifndef RBTREE_TOOLS_SHOW_OPTIONS_HPP
 #define RBTREE_TOOLS_SHOW_OPTIONS_HPP
 
-#include <istream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,9 +34,15 @@ std::optional<int> parseKey(const std::string& token, std::string& error);
 // nothing and sets `error` to the message for standard error.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
 
-// The keys, from the argument tokens or from `input` (whitespace-separated).
-std::optional<std::vector<int>> readKeys(const Options& options, std::istream& input,
-                                         std::string& error);
+// The keys the tokens give; on failure nothing, and `error` names the first
+// token that is not a key.
+std::optional<std::vector<int>> parseKeys(const std::vector<std::string>& tokens,
+                                          std::string& error);
+
+// A token as a message quotes it: in single quotes, at most 40 bytes of it
+// (then "..."), and every byte that is not printable ASCII, or a backslash,
+// as \xHH, so that no input can send control sequences to a terminal.
+std::string quoted(const std::string& token);
 
 }  // namespace show
 

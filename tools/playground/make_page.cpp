@@ -24,8 +24,7 @@ int main(int argc, char** argv) {
     }
     std::ofstream out(argv[2], std::ios::binary);
     page::write(out, {"rbtree playground: insert keys and watch every step",
-                      "{\"keys\":[],\"insertions\":[]}",
-                      "<script>\n" + code.str() + "</script>"});
+                      "{\"keys\":[],\"insertions\":[]}", "<script>\n" + code.str() + "</script>"});
     out.close();
     if (!out) {
         std::cerr << "rbtree-playground-page: cannot write " << argv[2] << "\n";

@@ -88,9 +88,11 @@ Recorder::Recorder() {
 // a pointer into no block (nullptr, or a node of another tree) has no number.
 int Recorder::numberOf(const TreeNode* node) const {
     const std::less<const TreeNode*> before;
-    const auto after = std::upper_bound(
-        blockStarts_.begin(), blockStarts_.end(), node,
-        [&](const TreeNode* p, const std::pair<const TreeNode*, int>& b) { return before(p, b.first); });
+    const auto after =
+        std::upper_bound(blockStarts_.begin(), blockStarts_.end(), node,
+                         [&](const TreeNode* p, const std::pair<const TreeNode*, int>& b) {
+                             return before(p, b.first);
+                         });
     if (node == nullptr || after == blockStarts_.begin()) {
         return kNoNode;
     }
@@ -107,11 +109,11 @@ TreeNode* Recorder::makeNode(int key) {
     if (number % kBlock == 0) {
         blocks_.push_back(std::make_unique<TreeNode[]>(kBlock));
         const TreeNode* start = blocks_.back().get();
-        const auto at = std::upper_bound(
-            blockStarts_.begin(), blockStarts_.end(), start,
-            [](const TreeNode* p, const std::pair<const TreeNode*, int>& b) {
-                return std::less<const TreeNode*>()(p, b.first);
-            });
+        const auto at =
+            std::upper_bound(blockStarts_.begin(), blockStarts_.end(), start,
+                             [](const TreeNode* p, const std::pair<const TreeNode*, int>& b) {
+                                 return std::less<const TreeNode*>()(p, b.first);
+                             });
         blockStarts_.insert(at, {start, number / kBlock});
     }
     TreeNode* node = &blocks_.back()[number % kBlock];

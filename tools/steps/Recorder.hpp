@@ -130,9 +130,9 @@ private:
 
     std::vector<NodeState> known_;  // as of the last step
     std::vector<Links> knownLinks_;
-    std::vector<int> parentOf_;     // in known_; kNoNode for the root and unlinked nodes
-    std::vector<bool> linked_;      // reached from the root at some step
-    std::vector<unsigned> seen_;    // the step at which collectChanges last compared a node
+    std::vector<int> parentOf_;   // in known_; kNoNode for the root and unlinked nodes
+    std::vector<bool> linked_;    // reached from the root at some step
+    std::vector<unsigned> seen_;  // the step at which collectChanges last compared a node
     unsigned visit_ = 0;
     std::array<int, 4> lastCursors_{kNoNode, kNoNode, kNoNode, kNoNode};
     int root_ = kNoNode;
