@@ -23,6 +23,7 @@
 #ifndef RBTREE_REDBLACKTREE_HPP
 #define RBTREE_REDBLACKTREE_HPP
 
+#include "RbtreeExport.hpp"
 #include "SearchTree.hpp"
 #include "TreeNode.hpp"
 
@@ -30,12 +31,12 @@
 // grandparent and great-grandparent on the search path. nullptr in an
 // ancestor cursor stands for the position above the root, which counts as
 // black. Seeded by each Insert; stale between insertions.
-extern TreeNode* current;
-extern TreeNode* parent;
-extern TreeNode* great;
-extern TreeNode* grand;
+extern RBTREE_EXPORT TreeNode* current;
+extern RBTREE_EXPORT TreeNode* parent;
+extern RBTREE_EXPORT TreeNode* great;
+extern RBTREE_EXPORT TreeNode* grand;
 
-class RedBlackTree : public SearchTree {
+class RBTREE_EXPORT RedBlackTree : public SearchTree {
 public:
     RedBlackTree();
     ~RedBlackTree() override;  // frees no node

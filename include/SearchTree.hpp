@@ -18,9 +18,10 @@
 #ifndef RBTREE_SEARCHTREE_HPP
 #define RBTREE_SEARCHTREE_HPP
 
+#include "RbtreeExport.hpp"
 #include "TreeNode.hpp"
 
-class SearchTree {
+class RBTREE_EXPORT SearchTree {
 public:
     SearchTree();
     virtual ~SearchTree();  // frees no node

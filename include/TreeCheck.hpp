@@ -23,6 +23,7 @@
 #ifndef RBTREE_TREECHECK_HPP
 #define RBTREE_TREECHECK_HPP
 
+#include "RbtreeExport.hpp"
 #include "TreeNode.hpp"
 
 #include <string>
@@ -37,7 +38,7 @@ enum class TreeRule {
     NoNodeTwice,      // a node reached a second time
 };
 
-struct TreeVerdict {
+struct RBTREE_EXPORT TreeVerdict {
     TreeRule broken = TreeRule::None;
     const TreeNode* node = nullptr;  // where the rule breaks; nullptr if none does
 
@@ -48,6 +49,6 @@ struct TreeVerdict {
 };
 
 // Precondition: every non-empty link refers to a live node.
-TreeVerdict checkRedBlackTree(const TreeNode* root);
+RBTREE_EXPORT TreeVerdict checkRedBlackTree(const TreeNode* root);
 
 #endif

@@ -9,7 +9,9 @@
 #ifndef RBTREE_TREENODE_HPP
 #define RBTREE_TREENODE_HPP
 
-class TreeNode {
+#include "RbtreeExport.hpp"
+
+class RBTREE_EXPORT TreeNode {
 public:
     // Red, no children, key 0.
     TreeNode();
