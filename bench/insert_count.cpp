@@ -44,9 +44,9 @@ void runTree(const std::vector<int>& keys, std::streambuf* sink) {
     std::vector<TreeNode> nodes;
     bench::resetNodes(nodes, keys);
     RedBlackTree tree;
-    std::streambuf* saved = std::cout.rdbuf(sink);
+    // cppcheck-suppress unreadVariable ; it works by living
+    const bench::TraceTo trace(sink);
     insertAllTree(tree, nodes);
-    std::cout.rdbuf(saved);
 }
 
 }  // namespace

@@ -3,13 +3,17 @@
 #ifndef RBTREE_BENCH_PEERS_HPP
 #define RBTREE_BENCH_PEERS_HPP
 
+#include "TraceCapture.hpp"
+#include "TraceMute.hpp"
 #include "TreeNode.hpp"
+#include "tree_test_support.hpp"
 
 #include <boost/intrusive/set.hpp>
 
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
+#include <optional>
 #include <random>
 #include <streambuf>
 #include <vector>
@@ -33,8 +37,7 @@ inline std::vector<int> makeKeys(std::size_t n, Order order, std::uint32_t seed)
         std::iota(keys.begin(), keys.end(), 0);
     } else {
         std::mt19937 gen(seed);
-        std::uniform_int_distribution<int> any;
-        std::generate(keys.begin(), keys.end(), [&] { return any(gen); });
+        std::generate(keys.begin(), keys.end(), [&] { return rbtest::anyKey(gen); });
     }
     return keys;
 }
@@ -46,6 +49,23 @@ inline void resetNodes(std::vector<TreeNode>& nodes, const std::vector<int>& key
         nodes[i] = TreeNode(keys[i]);
     }
 }
+
+// Where the trace goes while it lives: nowhere, std::cout muted (no sink), or
+// into the sink.
+class TraceTo {
+public:
+    explicit TraceTo(std::streambuf* sink) {
+        if (sink == nullptr) {
+            mute_.emplace();
+        } else {
+            capture_.emplace(sink);
+        }
+    }
+
+private:
+    std::optional<TraceMute> mute_;
+    std::optional<TraceCapture> capture_;
+};
 
 // Accepts and drops every byte: what a trace costs when it is formatted and
 // written but nobody reads it.

@@ -4,6 +4,7 @@
 // times a whole batch of n insertions with a fresh key order per batch, and
 // reports items (insertions) per second.
 #include "RedBlackTree.hpp"
+#include "TraceCapture.hpp"
 #include "TraceMute.hpp"
 #include "peers.hpp"
 
@@ -63,7 +64,7 @@ void finish(benchmark::State& state) {
 void insertTree(benchmark::State& state, std::streambuf* sink) {
     BatchKeys batchKeys(state);
     std::vector<TreeNode> nodes;
-    std::streambuf* saved = std::cout.rdbuf(sink);
+    const bench::TraceTo trace(sink);
     for (auto _ : state) {
         bench::resetNodes(nodes, batchKeys.next());
         RedBlackTree tree;
@@ -73,7 +74,6 @@ void insertTree(benchmark::State& state, std::streambuf* sink) {
             }
         });
     }
-    std::cout.rdbuf(saved);
     finish(state);
 }
 
@@ -199,9 +199,10 @@ void BM_TreeListing(benchmark::State& state) {
     Built built(state);
     for (auto _ : state) {
         std::ostringstream out;
-        std::streambuf* saved = std::cout.rdbuf(out.rdbuf());
-        timeBatch(state, [&] { built.tree.InOrderTraversal(); });
-        std::cout.rdbuf(saved);
+        {
+            const TraceCapture into(out.rdbuf());
+            timeBatch(state, [&] { built.tree.InOrderTraversal(); });
+        }
         benchmark::DoNotOptimize(out.tellp());
     }
     finish(state);

@@ -38,4 +38,12 @@ private:
     TreeNode* sag;
 };
 
+// The two colors, and the test for red that the algorithm and every check
+// share: an empty link, and any color but 1, counts as not red.
+namespace rbtree {
+constexpr int kBlack = 0;
+constexpr int kRed = 1;
+inline bool isRed(const TreeNode* node) { return node != nullptr && node->getColor() == kRed; }
+}  // namespace rbtree
+
 #endif

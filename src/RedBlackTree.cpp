@@ -1,7 +1,80 @@
+// Top-down red-black insertion.
+//
+// The rules. Every node is red or black; the root is black; no red node has
+// a red child; and every path from a node down to an empty link passes the
+// same number of black nodes. A path from the root is then at most twice as
+// long as the shortest one, so the height is at most 2*log2(n+1).
+//
+// The idea. A new node is linked red at the bottom, which keeps the black
+// counts; it breaks a rule only if its parent is red too. A bottom-up
+// insertion repairs that on the way back up. A top-down one walks down once
+// and makes sure, before it gets there, that the repair at the bottom will
+// need no walk back: at every node with two red children on the way down it
+// flips the colors (the node red, its children black), which keeps every
+// black count. The flip may put a red node under a red parent; one single
+// or double rotation at the grandparent mends that on the spot. So no node
+// on the path above the current one has two red children, and the new node
+// meets the same situation as a flipped node: red, perhaps under a red
+// parent.
+//
+// The cursors. current is the node being examined; parent, grand and great
+// are the three above it on the search path of the key x (nullptr: above
+// the root, which counts as black). Each pass of the descent moves all four
+// one level down.
+//
+// The descent's invariant: when a flip makes current X red under a red
+// parent P, the sibling of P (the uncle) is black. Had the uncle been red,
+// the grandparent G would have had two red children when the descent passed
+// it and been flipped then, making P and the uncle black; the uncle is off
+// the path, so nothing has made it red since, and P can have turned red
+// again only by a flip of its own, which made its children, X among them,
+// black. So handleReorient never looks at the uncle: G's other subtree
+// keeps its black count under either rotation below.
+//
+// The cases, in the tree notation of the tests (key, B black or R red,
+// children in brackets, lower-case letters for subtrees), with the cursors
+// before and after. In each, black counts are the same before and after.
+//
+//   (F) Color flip at X, whose parent P is black or above the root:
+//           X B(a R, b R)          ->   X R(a B, b B)
+//       current = X. If X is the root it turns black again at once, which
+//       adds one black to every path alike.
+//
+//   (S) Single rotation: the flip made X red under red P, on the same side
+//       of P as P is of G (the path runs straight, here to the left):
+//           G B(P R(X R, c), d)    ->   P B(X R, G R(c, d))
+//       before: current X, parent P, grand G, great the node above G.
+//       after:  current = P, the new top, linked where G was.
+//
+//   (D) Double rotation: X is the inner grandchild (the path bends at P,
+//       here left then right):
+//           G B(P R(a, X R(b, c)), d)   ->   X B(P R(a, b), G R(c, d))
+//       first at P (X moves up over P, parent = X), then at G as in (S);
+//       after: current = X, the new top.
+//
+// Why the root is handled before the loop. Each pass examines the node it
+// steps onto; the root is stepped onto by no pass, so it is examined once,
+// before the descent. With parent above the root it can only be flipped
+// (F), never rotated.
+//
+// Why stale cursors are harmless. After a rotation during the descent,
+// parent stands with current at the new top, and grand and great lag one
+// and two levels behind. The path goes on through X's side: first through
+// a red node (X itself, or P or G below the new top X), whose children are
+// black by the red rule, then through one of X's former children, which the
+// flip colored black and whose own children were black already (the child
+// was red before the flip). So the next two levels cannot need a
+// reorientation, and by the third pass the cursors are in line again.
+//
+// Cost: O(log n) time and no allocation; a node is never copied or freed.
 #include "RedBlackTree.hpp"
 
 #include <cstddef>
 #include <iostream>
+
+using rbtree::isRed;
+using rbtree::kBlack;
+using rbtree::kRed;
 
 TreeNode* current = nullptr;
 TreeNode* parent = nullptr;
@@ -10,20 +83,12 @@ TreeNode* grand = nullptr;
 
 namespace {
 
-constexpr int kRed = 1;
-constexpr int kBlack = 0;
-
-bool isRed(const TreeNode* p) { return p != nullptr && p->getColor() == kRed; }
-
 // Stands in for an empty link when both children's colors are read at once.
-// Even read before its initializer has run (from another file's static
-// initializer), its zero-initialized color is 0: black.
+// Its color is black even if read before its initializer has run.
 const TreeNode kBlackLeaf(0, kBlack);
 
-// Reads both children's colors, an empty link reading as black, and branches
-// once on the outcome. Whether a child is red is close to random, so a
-// branch on each child alone would often mispredict; two red children are
-// rare, so the one branch left is well predicted.
+// Whether p has two red children, with one well-predicted branch: whether a
+// single child is red is close to random, two red children are rare.
 bool hasTwoRedChildren(const TreeNode* p) {
     const TreeNode* left = p->Sol() != nullptr ? p->Sol() : &kBlackLeaf;
     const TreeNode* right = p->Sag() != nullptr ? p->Sag() : &kBlackLeaf;
@@ -31,16 +96,14 @@ bool hasTwoRedChildren(const TreeNode* p) {
     return ((left->getColor() ^ kRed) | (right->getColor() ^ kRed)) == 0;
 }
 
-// The trace lines of one operation. A failed std::cout would drop them
-// anyway, so its state is tested once and a muted trace costs nothing more.
+// The trace lines of one operation, written only while std::cout is good:
+// its state is tested once, so a muted trace costs nothing more.
 class Trace {
 public:
     Trace() : shown_(!std::cout.fail()) {}
 
-    // Writes the literal, which ends in its newline, and flushes: the bytes
-    // and flush of `std::cout << text << std::endl`. write() has just checked
-    // the stream and flushed any tied stream, so the flush goes straight to
-    // the buffer instead of through flush(), which would check both again.
+    // The bytes and flush of `std::cout << text << std::endl`, in one write
+    // and one sync of the buffer (write() has already checked the stream).
     template <std::size_t N>
     void line(const char (&text)[N]) const {
         if (shown_ && std::cout.write(text, N - 1) && std::cout.rdbuf()->pubsync() == -1) {
@@ -96,8 +159,8 @@ void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
     const int x = yeni->getKey();
     const Trace trace;
 
-    // A tree built by hand may have a red root; every reorientation ends by
-    // coloring the root black, and the descent relies on it being so.
+    // A tree built by hand may have a red root; the invariant above needs it
+    // black, as every reorientation leaves it.
     TreeNode* root = tree.Kok();
     if (isRed(root)) {
         root->setColor(kBlack);
@@ -107,6 +170,7 @@ void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
     grand = nullptr;
     trace.line("1\n");
 
+    // The root, which no pass steps onto: only (F) can happen here.
     if (current != nullptr && hasTwoRedChildren(current)) {
         tree.handleReorient(x);
     }
@@ -114,10 +178,10 @@ void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
         great = grand;
         grand = parent;
         parent = current;
-        current = x < current->getKey() ? current->Sol() : current->Sag();
+        current = x < current->getKey() ? current->Sol() : current->Sag();  // equal goes right
         trace.line("while\n");
         if (current != nullptr && hasTwoRedChildren(current)) {
-            tree.handleReorient(x);
+            tree.handleReorient(x);  // (F), then (S) or (D) if parent is red
         }
         trace.line("while sonu\n");
     }
@@ -139,6 +203,8 @@ void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
     } else {
         parent->SagYap(yeni);
     }
+    // The new node is red under parent, like a flipped node: (S) or (D) if
+    // parent is red.
     tree.handleReorient(x);
 }
 
@@ -184,15 +250,16 @@ TreeNode* RedBlackTree::rotate(const int& item, TreeNode* theParent) const {
     return top;
 }
 
-// Precondition: the cursors describe the search path of item, and the root is
-// black. A red parent is then never the root, so grand is a node; great is
-// nullptr exactly when grand is the root.
+// Precondition: the cursors describe the search path of item, and the root
+// is black. A red parent is then never the root, so grand is a node; great
+// is nullptr exactly when grand is the root.
 void RedBlackTree::handleReorient(const int& item) {
     const Trace trace;
     trace.line("handle basi\n");
     if (current == nullptr) {
         return;
     }
+    // (F): current red, its children black.
     current->setColor(kRed);
     if (current->Sol() != nullptr) {
         current->Sol()->setColor(kBlack);
@@ -204,9 +271,13 @@ void RedBlackTree::handleReorient(const int& item) {
 
     if (isRed(parent)) {
         grand->setColor(kRed);
+        // The path bends between grand and current when item lies on one
+        // side of grand and on the other side of parent: (D) rotates at
+        // parent first, which makes the path straight as in (S).
         if ((item < grand->getKey()) != (item < parent->getKey())) {
             parent = rotate(item, grand);
         }
+        // (S), or the second half of (D): the rotation at grand.
         if (great != nullptr) {
             current = rotate(item, great);
         } else {
@@ -215,5 +286,5 @@ void RedBlackTree::handleReorient(const int& item) {
         }
         current->setColor(kBlack);
     }
-    Kok()->setColor(kBlack);
+    Kok()->setColor(kBlack);  // (F) at the root made it red
 }

@@ -4,12 +4,11 @@
 #include <unordered_set>
 #include <vector>
 
+using rbtree::isRed;
+using rbtree::kBlack;
+using rbtree::kRed;
+
 namespace {
-
-constexpr int kBlack = 0;
-constexpr int kRed = 1;
-
-bool isRed(const TreeNode* p) { return p != nullptr && p->getColor() == kRed; }
 
 // A node as the walk meets it: the inclusive key range its ancestors allow,
 // and the places of its children in the walk (-1 for an empty link).
@@ -48,6 +47,7 @@ TreeVerdict checkRedBlackTree(const TreeNode* root) {
     while (!pending.empty()) {
         const int at = pending.back();
         pending.pop_back();
+        // A copy, not a reference: the push_back below may move `visits`.
         const Visit visit = visits[at];
         const TreeNode* node = visit.node;
         const int key = node->getKey();

@@ -24,7 +24,6 @@ class DemoTest : public testing::TestWithParam<std::vector<std::string>> {};
 TEST_P(DemoTest, WritesExactlyTheDemonstrationAndExitsZero) {
     const RunResult run = runDemo(GetParam());
     EXPECT_EQ(run.out, kExpectedOutput);
-    EXPECT_EQ(run.out.size(), 55u);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);
 }

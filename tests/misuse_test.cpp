@@ -2,6 +2,7 @@
 // by hand with a red root, a node inserted twice, and a std::cout that
 // throws when a trace line cannot be written.
 #include "RedBlackTree.hpp"
+#include "TraceCapture.hpp"
 #include "TreeCheck.hpp"
 #include "TreeNode.hpp"
 #include "tree_test_support.hpp"
@@ -14,8 +15,6 @@
 #include <string>
 #include <vector>
 
-using rbtest::CoutCapture;
-using rbtest::CoutTo;
 using rbtest::describe;
 using rbtest::NodePool;
 using rbtest::parseTree;
@@ -23,7 +22,7 @@ using rbtest::parseTree;
 namespace {
 
 std::string listing(SearchTree& tree) {
-    CoutCapture out;
+    TraceCapture out;
     tree.Sort();
     return out.text();
 }
@@ -46,7 +45,7 @@ TEST_P(RedRootTest, IsColoredBlackAndTheInsertionGoesOn) {
     RedBlackTree tree;
     tree.kokYap(parseTree(GetParam().tree, pool));
     {
-        CoutCapture out;
+        TraceCapture out;
         tree.Insert(pool.make(GetParam().key));
     }
     EXPECT_EQ(describe(tree.Kok()), GetParam().after);
@@ -72,7 +71,7 @@ TEST(InsertTwiceTest, ANodeTheDescentMeetsIsNotLinkedAgain) {
         RedBlackTree tree;
         std::vector<TreeNode*> nodes;
         {
-            CoutCapture out;
+            TraceCapture out;
             for (const int key : keys) {
                 nodes.push_back(pool.make(key));
                 tree.Insert(nodes.back());
@@ -84,7 +83,7 @@ TEST(InsertTwiceTest, ANodeTheDescentMeetsIsNotLinkedAgain) {
                 continue;  // refused before any descent, tested elsewhere
             }
             {
-                CoutCapture out;
+                TraceCapture out;
                 tree.Insert(node);
             }
             EXPECT_EQ(node->Sol(), nullptr) << node->getKey();
@@ -122,7 +121,7 @@ private:
 
 // Builds the tree of `keys` with its trace captured.
 void build(RedBlackTree& tree, NodePool& pool, const std::vector<int>& keys) {
-    const CoutCapture quiet;
+    const TraceCapture quiet;
     for (const int key : keys) {
         tree.Insert(pool.make(key));
     }
@@ -137,7 +136,7 @@ TEST(ThrowingCoutTest, TheTreeIsWholeWhenTheFailureIsRaised) {
         NodePool pool;
         RedBlackTree tree;
         build(tree, pool, keys);
-        CoutCapture out;
+        TraceCapture out;
         tree.Insert(pool.make(10));
         const std::string trace = out.text();
         lines = static_cast<int>(std::count(trace.begin(), trace.end(), '\n'));
@@ -149,7 +148,7 @@ TEST(ThrowingCoutTest, TheTreeIsWholeWhenTheFailureIsRaised) {
         build(tree, pool, keys);
         FailingAtLine sink(failAt);
         {
-            const CoutTo to(&sink);
+            const TraceCapture to(&sink);
             std::cout.exceptions(std::ios::badbit);
             EXPECT_THROW(tree.Insert(pool.make(10)), std::ios::failure) << "line " << failAt;
             EXPECT_EQ(sink.lines, failAt - 1);

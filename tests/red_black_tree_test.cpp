@@ -1,20 +1,18 @@
 #include "RedBlackTree.hpp"
+#include "TraceCapture.hpp"
 #include "TreeCheck.hpp"
 #include "TreeNode.hpp"
+#include "differential.hpp"
 #include "tree_test_support.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
-#include <iterator>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
-using rbtest::CoutCapture;
 using rbtest::describe;
 using rbtest::lines;
 using rbtest::NodePool;
@@ -26,7 +24,7 @@ namespace {
 std::string insertAll(RedBlackTree& tree, NodePool& pool, const std::vector<int>& keys) {
     std::string lastTrace;
     for (int key : keys) {
-        CoutCapture out;
+        TraceCapture out;
         tree.Insert(pool.make(key));
         lastTrace = out.text();
     }
@@ -144,7 +142,7 @@ TEST(InsertTest, LinksTheCallersNodesWithoutCopying) {
 TEST(InsertTest, ColorOnEntryDoesNotMatter) {
     NodePool pool;
     RedBlackTree tree;
-    CoutCapture out;
+    TraceCapture out;
     for (int key : {3, 2, 1}) tree.Insert(pool.make(key, 42));
     EXPECT_EQ(describe(tree.Kok()), "2B(1R, 3R)");
 }
@@ -153,7 +151,7 @@ TEST(InsertTest, TreesShareTheCursorsButNotTheirNodes) {
     NodePool pool;
     RedBlackTree first;
     RedBlackTree second;
-    CoutCapture out;
+    TraceCapture out;
     for (int key : {1, 2, 3, 4}) {
         first.Insert(pool.make(key));
         second.Insert(pool.make(-key));
@@ -179,7 +177,7 @@ TEST_P(RefusedInsertTest, WritesNothingAndLeavesTheTreeAlone) {
     insertAll(tree, pool, {2, 1, 3});
     TreeNode* node = GetParam().makeNode(pool, tree);
     const std::string before = describe(tree.Kok());
-    CoutCapture out;
+    TraceCapture out;
     tree.Insert(node);
     EXPECT_EQ(out.text(), "");
     EXPECT_EQ(describe(tree.Kok()), before);
@@ -208,7 +206,7 @@ TEST(RefusedInsertTest, RootOfAOneNodeTreeIsRefusedToo) {
     NodePool pool;
     RedBlackTree tree;
     insertAll(tree, pool, {4});
-    CoutCapture out;
+    TraceCapture out;
     tree.Insert(tree.Kok());
     EXPECT_EQ(out.text(), "");
     EXPECT_EQ(describe(tree.Kok()), "4B");
@@ -219,23 +217,11 @@ TEST(DeleteTest, ChangesNothingAndWritesNothing) {
     RedBlackTree tree;
     insertAll(tree, pool, {1, 2, 3, 4, 5});
     const std::string before = describe(tree.Kok());
-    CoutCapture out;
+    TraceCapture out;
     tree.Delete(3);
     tree.Delete(99);
     EXPECT_EQ(out.text(), "");
     EXPECT_EQ(describe(tree.Kok()), before);
-}
-
-TEST(HandleReorientTest, WithNoCurrentNodeOnlyWritesItsFirstLine) {
-    NodePool pool;
-    RedBlackTree tree;
-    insertAll(tree, pool, {1, 2, 3});
-    current = nullptr;
-    tree.Kok()->setColor(1);
-    CoutCapture out;
-    tree.handleReorient(2);
-    EXPECT_EQ(out.text(), lines({"handle basi"}));
-    EXPECT_EQ(tree.Kok()->getColor(), 1);  // not even the root is recolored
 }
 
 TEST(RotationTest, SingleRotationsRelinkThePairAndKeepColors) {
@@ -260,93 +246,35 @@ TEST(RotationTest, RotateStoresTheNewTopInTheParent) {
 }
 
 // Random sequences, with many equal keys and the extreme keys, checked after
-// every insertion against the rules and against std::multiset.
+// every insertion against the rules and against std::multiset (the whole
+// in-order listing), and every 100 insertions for every query, for each key
+// present and for random ones, and for every listing.
 class RandomInsertTest : public testing::TestWithParam<unsigned> {};
 
-// Compares every query for `key` with the in-order node listing, which the
-// multiset has already been checked against.
-void expectQueriesAgree(RedBlackTree& tree, const std::vector<const TreeNode*>& nodes, int key) {
-    const auto keyLess = [](const TreeNode* n, int k) { return n->getKey() < k; };
-    const auto lessKey = [](int k, const TreeNode* n) { return k < n->getKey(); };
-    const auto first = std::lower_bound(nodes.begin(), nodes.end(), key, keyLess);
-    const auto after = std::upper_bound(nodes.begin(), nodes.end(), key, lessKey);
-    const TreeNode* found = tree.Search(key);
-    ASSERT_NE(found, nullptr);
-    const TreeNode* successor;
-    const TreeNode* predecessor;
-    if (first != after) {  // present: neighbours in the listing of the node found
-        EXPECT_EQ(found->getKey(), key);
-        const auto at = std::find(nodes.begin(), nodes.end(), found);
-        ASSERT_NE(at, nodes.end());
-        successor = std::next(at) == nodes.end() ? nullptr : *std::next(at);
-        predecessor = at == nodes.begin() ? nullptr : *std::prev(at);
-    } else {  // absent: the node it would hang under, the first greater, the last lesser
-        EXPECT_EQ(key < found->getKey() ? found->Sol() : found->Sag(), nullptr);
-        EXPECT_TRUE((after != nodes.end() && found == *after) ||
-                    (first != nodes.begin() && found == *std::prev(first)));
-        successor = after == nodes.end() ? nullptr : *after;
-        predecessor = first == nodes.begin() ? nullptr : *std::prev(first);
-    }
-    EXPECT_EQ(tree.Successor(key), successor) << "key " << key;
-    EXPECT_EQ(tree.Predecessor(key), predecessor) << "key " << key;
-}
-
 TEST_P(RandomInsertTest, KeepsTheRulesAndAgreesWithMultiset) {
+    using rbtest::Op;
     std::mt19937 rng(GetParam());
-    NodePool pool;
-    RedBlackTree tree;
-    std::multiset<int> oracle;
-    CoutCapture muted;
+    rbtest::Differential tree(1);
     constexpr int kInsertions = 2000;
     for (int i = 1; i <= kInsertions; ++i) {
-        const int key = rbtest::randomKey(rng);
-        tree.Insert(pool.make(key));
-        oracle.insert(key);
-
-        ASSERT_EQ(checkRedBlackTree(tree.Kok()).describe(), "ok") << "after inserting " << key;
-        const std::vector<const TreeNode*> nodes = rbtest::inOrderNodes(tree.Kok());
-        ASSERT_EQ(nodes.size(), oracle.size());
-        ASSERT_LE(rbtest::height(tree.Kok()), 2 * std::log2(static_cast<double>(nodes.size()) + 1));
+        ASSERT_EQ(tree.apply(Op::Insert, rbtest::randomKey(rng), 0), "");
         if (i % 100 != 0) continue;
-
-        // Each inserted node exactly once, keys as the multiset has them.
-        std::vector<const TreeNode*> linked = nodes;
-        std::vector<TreeNode*> owned = pool.all();
-        std::sort(linked.begin(), linked.end());
-        std::sort(owned.begin(), owned.end());
-        ASSERT_TRUE(std::equal(linked.begin(), linked.end(), owned.begin(), owned.end()));
-        std::vector<int> keys(nodes.size());
-        std::transform(nodes.begin(), nodes.end(), keys.begin(),
-                       [](const TreeNode* n) { return n->getKey(); });
-        ASSERT_TRUE(std::equal(keys.begin(), keys.end(), oracle.begin(), oracle.end()));
-
-        EXPECT_EQ(tree.Minimum(), nodes.front());
-        EXPECT_EQ(tree.Maximum(), nodes.back());
-        for (int probe : oracle) expectQueriesAgree(tree, nodes, probe);
-        for (int n = 0; n < 50; ++n) expectQueriesAgree(tree, nodes, rbtest::randomKey(rng));
+        std::vector<int> probes(tree.keys().begin(), tree.keys().end());
+        for (int n = 0; n < 50; ++n) probes.push_back(rbtest::randomKey(rng));
+        for (const int probe : probes) {
+            for (const Op op : {Op::Search, Op::Successor, Op::Predecessor}) {
+                ASSERT_EQ(tree.apply(op, probe, 0), "");
+            }
+        }
+        for (const Op op : {Op::Minimum, Op::Maximum, Op::SubtreeMinMax}) {
+            ASSERT_EQ(tree.apply(op, 0, static_cast<std::size_t>(i)), "");
+        }
+        for (std::size_t listing = 0; listing < 4; ++listing) {  // Sort and the three orders
+            ASSERT_EQ(tree.apply(Op::Listing, 0, listing), "");
+        }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomInsertTest, testing::Values(1u, 2u, 3u, 20261216u));
-
-TEST(RandomInsertTest, SortListsTheKeysInAscendingOrder) {
-    std::mt19937 rng(7);
-    NodePool pool;
-    RedBlackTree tree;
-    std::multiset<int> oracle;
-    {
-        CoutCapture muted;
-        for (int i = 0; i < 500; ++i) {
-            const int key = rbtest::randomKey(rng);
-            tree.Insert(pool.make(key));
-            oracle.insert(key);
-        }
-    }
-    std::string expected;
-    for (int key : oracle) expected += std::to_string(key) + " ";
-    CoutCapture out;
-    tree.Sort();
-    EXPECT_EQ(out.text(), expected);
-}
 
 }  // namespace

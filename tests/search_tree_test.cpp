@@ -1,4 +1,5 @@
 #include "SearchTree.hpp"
+#include "TraceCapture.hpp"
 #include "TreeNode.hpp"
 #include "tree_test_support.hpp"
 
@@ -9,7 +10,6 @@
 #include <string>
 #include <vector>
 
-using rbtest::CoutCapture;
 using rbtest::NodePool;
 using rbtest::parseTree;
 
@@ -69,7 +69,7 @@ TEST_P(ListingTest, EachTraversalWritesItsOrder) {
     SearchTree& tree = text.tree;
 
     const auto listing = [&tree](void (SearchTree::*traversal)()) {
-        CoutCapture out;
+        TraceCapture out;
         (tree.*traversal)();
         return out.text();
     };
@@ -96,7 +96,7 @@ TEST(YazdirTest, UnknownTipWritesNothing) {
     TreeNode* top = parseTree("2B(1R, 3R)", pool);
     SearchTree tree;
     for (int tip : {0, 4, -1, 100}) {
-        CoutCapture out;
+        TraceCapture out;
         tree.yazdir(tip, top);
         EXPECT_EQ(out.text(), "") << "tip " << tip;
     }
@@ -107,7 +107,7 @@ TEST(YazdirTest, ListsTheSubtreeItIsGiven) {
     TreeNode* top = parseTree("20B(10B(5R, 15R), 30B)", pool);
     SearchTree tree;
     tree.kokYap(top);
-    CoutCapture out;
+    TraceCapture out;
     tree.yazdir(3, top->Sol());
     EXPECT_EQ(out.text(), "5 15 10 ");
 }
@@ -120,7 +120,7 @@ struct DotGrouping : std::numpunct<char> {
 
 TEST(YazdirTest, WritesPlainDecimalWhateverTheStreamsFormatting) {
     TextTree text("0B(-5B(-2147483648R, .), 1234567B(., 2147483647R))");
-    CoutCapture out;
+    TraceCapture out;
     const std::locale saved = std::cout.imbue(std::locale(std::cout.getloc(), new DotGrouping));
     std::cout.setf(std::ios::hex | std::ios::showpos | std::ios::uppercase,
                    std::ios::basefield | std::ios::showpos | std::ios::uppercase);
@@ -142,15 +142,9 @@ TEST(SearchTreeTest, KokYapAdoptsAWholeSubtreeAndLeavesTheOldRootAlone) {
     tree.kokYap(subtree);
     EXPECT_EQ(tree.Kok(), subtree);
     EXPECT_EQ(rbtest::describe(old), "9B(8R, .)");
-    CoutCapture out;
+    TraceCapture out;
     tree.Sort();
     EXPECT_EQ(out.text(), "1 2 3 ");
-}
-
-TEST(SearchTreeTest, CopySharesTheNodes) {
-    TextTree text("2B(1R, 3R)");
-    SearchTree copy = text.tree;
-    EXPECT_EQ(copy.Kok(), text.tree.Kok());
 }
 
 // Query results are named by their position in the in-order listing of the
@@ -267,7 +261,7 @@ TEST(VirtualDispatchTest, OverridesAreReachedThroughTheBaseOperations) {
     tree.kokYap(parseTree("2B(1R, 3R)", pool));
     const auto callsOf = [&recording](auto operation) {
         recording.calls.clear();
-        CoutCapture out;
+        TraceCapture out;
         operation();
         return recording.calls;
     };

@@ -86,11 +86,16 @@ TEST(ShowTest, NoInputDrawsAnEmptyTree) {
     EXPECT_EQ(run.status, 0);
 }
 
-TEST(ShowTest, HelpPrintsUsageAndExitsZero) {
-    const RunResult run = runShow({"--help", "not-a-key"});
-    EXPECT_EQ(run.out.rfind("usage: rbtree-show", 0), 0u) << run.out;
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.status, 0);
+TEST(ShowTest, HelpPrintsUsageAndEveryOptionAndExitsZero) {
+    for (const char* help : {"--help", "-h"}) {
+        const RunResult run = runShow({help, "not-a-key"});
+        EXPECT_EQ(run.out.rfind("usage: rbtree-show", 0), 0u) << run.out;
+        for (const char* option : {"--format json", "--explain", "--color never", "-h, --help"}) {
+            EXPECT_NE(run.out.find(option), std::string::npos) << help << " lacks " << option;
+        }
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.status, 0);
+    }
 }
 
 TEST(ShowTest, CheckReportsTheVerdict) {

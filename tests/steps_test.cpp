@@ -59,10 +59,10 @@ class ExplainTest : public testing::TestWithParam<ExplainCase> {};
 TEST_P(ExplainTest, TheLastInsertionSaysWhatHappenedWhereTheCursorsStood) {
     const ExplainCase& c = GetParam();
     steps::Recorder recorder;
-    Insertion last{};
-    for (const int key : c.keys) {
-        last = recorder.insert(key);
+    for (std::size_t i = 0; i + 1 < c.keys.size(); ++i) {
+        recorder.insert(c.keys[i]);
     }
+    const Insertion last = recorder.insert(c.keys.back());
     std::string all;  // for the failure message
     for (const Step& step : last.steps) {
         all += (step.line ? *step.line : "(returns)") + ": " + step.explain + " [" +

@@ -2,6 +2,7 @@
 // std::multiset, every insertion order of eight keys, and trees of a million
 // nodes, whose insertions must allocate nothing.
 #include "RedBlackTree.hpp"
+#include "TraceCapture.hpp"
 #include "TraceMute.hpp"
 #include "TreeCheck.hpp"
 #include "TreeNode.hpp"
@@ -42,8 +43,6 @@ __attribute__((noinline)) void operator delete(void* p, std::size_t /*size*/) no
 }
 
 namespace {
-
-using rbtest::CoutCapture;
 
 // ---- Differential run --------------------------------------------------
 
@@ -95,7 +94,7 @@ TEST(PermutationStressTest, EveryOrderOfEightKeysKeepsTheRules) {
     do {
         rbtest::NodePool pool;
         RedBlackTree tree;
-        CoutCapture out;
+        TraceCapture out;
         for (int key : keys) {
             tree.Insert(pool.make(key));
         }
@@ -133,9 +132,8 @@ std::vector<int> descending(int n) {
 
 std::vector<int> random(int n) {
     std::mt19937 rng(20261216);
-    std::uniform_int_distribution<int> any(INT_MIN, INT_MAX);
     std::vector<int> keys(static_cast<std::size_t>(n));
-    std::generate(keys.begin(), keys.end(), [&] { return any(rng); });
+    std::generate(keys.begin(), keys.end(), [&] { return rbtest::anyKey(rng); });
     return keys;
 }
 
@@ -175,7 +173,7 @@ TEST_P(ScaleTest, AMillionInsertionsKeepTheRulesAndAllocateNothing) {
     std::sort(sorted.begin(), sorted.end());
     const int rootKey = tree.Kok()->getKey();
     for (int tip : {1, 2, 3}) {
-        CoutCapture out;
+        TraceCapture out;
         tree.yazdir(tip, tree.Kok());
         std::vector<int> listed = listedKeys(out.text());
         ASSERT_EQ(listed.size(), nodes.size()) << "tip " << tip;

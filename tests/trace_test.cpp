@@ -1,6 +1,7 @@
 // The trace's cost model: lines reach the stream with a flush after each one
 // while std::cout is good, and nothing is attempted while it has failed.
 #include "RedBlackTree.hpp"
+#include "TraceCapture.hpp"
 #include "TraceMute.hpp"
 #include "TreeNode.hpp"
 #include "tree_test_support.hpp"
@@ -11,7 +12,6 @@
 #include <string>
 #include <vector>
 
-using rbtest::CoutTo;
 using rbtest::describe;
 using rbtest::NodePool;
 
@@ -43,7 +43,7 @@ std::string treeBuiltWithTraceShown() {
     NodePool pool;
     RedBlackTree tree;
     RecordingBuffer sink;
-    const CoutTo to(&sink);
+    const TraceCapture to(&sink);
     insertKeys(tree, pool, kKeys);
     return describe(tree.Kok());
 }
@@ -53,7 +53,7 @@ TEST(TraceTest, EveryLineIsFlushedOnItsOwn) {
     RedBlackTree tree;
     RecordingBuffer sink;
     {
-        const CoutTo to(&sink);
+        const TraceCapture to(&sink);
         insertKeys(tree, pool, {3, 2, 1});
     }
     ASSERT_FALSE(sink.text.empty());
@@ -70,7 +70,7 @@ TEST(TraceTest, AFailedFlushStopsTheTraceAndFailsTheStream) {
     RedBlackTree tree;
     RecordingBuffer sink;
     sink.failFlush = true;
-    const CoutTo to(&sink);
+    const TraceCapture to(&sink);
     tree.Insert(pool.make(1));
     EXPECT_EQ(sink.text, "1\n");
     EXPECT_TRUE(std::cout.bad());
@@ -92,7 +92,7 @@ TEST_P(MutedTraceTest, WritesNothingAndBuildsTheSameTree) {
     NodePool pool;
     RedBlackTree tree;
     RecordingBuffer sink;
-    const CoutTo to(&sink);
+    const TraceCapture to(&sink);
     GetParam().mute(sink);
     const std::ios::iostate muted = std::cout.rdstate();
     insertKeys(tree, pool, kKeys);
@@ -115,7 +115,7 @@ TEST(TraceMuteTest, MutesForItsScopeAndRestoresTheEarlierState) {
     NodePool pool;
     RedBlackTree tree;
     RecordingBuffer sink;
-    const CoutTo to(&sink);
+    const TraceCapture to(&sink);
     {
         const TraceMute mute;
         EXPECT_TRUE(std::cout.bad());

@@ -18,7 +18,8 @@ struct CheckCase {
     const char* name;
     const char* tree;  // "." for an empty tree
     TreeRule broken;
-    int key;  // of the node where the rule breaks; unused when none does
+    int key;           // of the node where the rule breaks; unused when none does
+    const char* says;  // what describe() says
 };
 
 void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
@@ -30,6 +31,7 @@ TEST_P(TreeCheckTest, FindsTheBrokenRuleAndWhere) {
     const TreeVerdict verdict = checkRedBlackTree(parseTree(GetParam().tree, pool));
     EXPECT_EQ(verdict.broken, GetParam().broken) << verdict.describe();
     EXPECT_EQ(verdict.ok(), GetParam().broken == TreeRule::None);
+    EXPECT_EQ(verdict.describe(), GetParam().says);
     if (GetParam().broken == TreeRule::None) {
         EXPECT_EQ(verdict.node, nullptr);
     } else {
@@ -41,23 +43,32 @@ TEST_P(TreeCheckTest, FindsTheBrokenRuleAndWhere) {
 INSTANTIATE_TEST_SUITE_P(
     Trees, TreeCheckTest,
     testing::Values(
-        CheckCase{"Empty", ".", TreeRule::None, 0}, CheckCase{"BlackRoot", "7B", TreeRule::None, 0},
-        CheckCase{"Balanced", "4B(2R(1B, 3B), 6R(5B, 7B(., 8R)))", TreeRule::None, 0},
-        CheckCase{"EqualKeysOnBothSides", "5B(5R, 5R)", TreeRule::None, 0},
-        CheckCase{"EqualKeysDeeper", "5B(4B(., 5R), 6B(5R, .))", TreeRule::None, 0},
-        CheckCase{"ExtremeKeys", "0B(-2147483648R, 2147483647R)", TreeRule::None, 0},
-        CheckCase{"RedRoot", "2R(1B, 3B)", TreeRule::RootIsBlack, 2},
-        CheckCase{"UnknownColorAtRoot", "2?5", TreeRule::ColorIsKnown, 2},
-        CheckCase{"UnknownColorBelow", "2B(1?-1, 3?-1)", TreeRule::ColorIsKnown, 1},
-        CheckCase{"RedUnderRed", "3B(2R(1R, .), 4R)", TreeRule::NoRedRedLink, 2},
-        CheckCase{"RedUnderRedOnTheRight", "2B(1B, 4R(3B, 5R))", TreeRule::NoRedRedLink, 4},
-        CheckCase{"ShortBlackPath", "2B(1B, .)", TreeRule::EqualBlackPaths, 2},
+        CheckCase{"Empty", ".", TreeRule::None, 0, "ok"},
+        CheckCase{"BlackRoot", "7B", TreeRule::None, 0, "ok"},
+        CheckCase{"Balanced", "4B(2R(1B, 3B), 6R(5B, 7B(., 8R)))", TreeRule::None, 0, "ok"},
+        CheckCase{"EqualKeysOnBothSides", "5B(5R, 5R)", TreeRule::None, 0, "ok"},
+        CheckCase{"EqualKeysDeeper", "5B(4B(., 5R), 6B(5R, .))", TreeRule::None, 0, "ok"},
+        CheckCase{"ExtremeKeys", "0B(-2147483648R, 2147483647R)", TreeRule::None, 0, "ok"},
+        CheckCase{"RedRoot", "2R(1B, 3B)", TreeRule::RootIsBlack, 2, "the root 2 is red"},
+        CheckCase{"UnknownColorAtRoot", "2?5", TreeRule::ColorIsKnown, 2,
+                  "node 2 has color 5, neither black (0) nor red (1)"},
+        CheckCase{"UnknownColorBelow", "2B(1?-1, 3?-1)", TreeRule::ColorIsKnown, 1,
+                  "node 1 has color -1, neither black (0) nor red (1)"},
+        CheckCase{"RedUnderRed", "3B(2R(1R, .), 4R)", TreeRule::NoRedRedLink, 2,
+                  "red node 2 has a red child"},
+        CheckCase{"RedUnderRedOnTheRight", "2B(1B, 4R(3B, 5R))", TreeRule::NoRedRedLink, 4,
+                  "red node 4 has a red child"},
+        CheckCase{"ShortBlackPath", "2B(1B, .)", TreeRule::EqualBlackPaths, 2,
+                  "the paths below node 2 pass different numbers of black nodes"},
         CheckCase{"ShortBlackPathBelowTheRoot", "4B(2B(1B, .), 6B(5B, 7B))",
-                  TreeRule::EqualBlackPaths, 2},
-        CheckCase{"ChildOnTheWrongSide", "2B(3R, .)", TreeRule::SearchOrder, 3},
+                  TreeRule::EqualBlackPaths, 2,
+                  "the paths below node 2 pass different numbers of black nodes"},
+        CheckCase{"ChildOnTheWrongSide", "2B(3R, .)", TreeRule::SearchOrder, 3,
+                  "key 3 is on the wrong side of an ancestor"},
         CheckCase{"GrandchildOnTheWrongSideOfTheRoot", "5B(3R(1B, 6B), 8R(7B, 9B))",
-                  TreeRule::SearchOrder, 6},
-        CheckCase{"GrandchildBelowTheRootsKey", "5B(3B, 8B(4R, .))", TreeRule::SearchOrder, 4}),
+                  TreeRule::SearchOrder, 6, "key 6 is on the wrong side of an ancestor"},
+        CheckCase{"GrandchildBelowTheRootsKey", "5B(3B, 8B(4R, .))", TreeRule::SearchOrder, 4,
+                  "key 4 is on the wrong side of an ancestor"}),
     [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
 
 TEST(TreeCheckTest, ACycleIsReportedNotFollowed) {
@@ -92,24 +103,6 @@ TEST(TreeCheckTest, AMillionNodeListIsCheckedWithoutRecursion) {
     const TreeVerdict verdict = checkRedBlackTree(&chain[0]);
     EXPECT_EQ(verdict.broken, TreeRule::EqualBlackPaths);
     EXPECT_EQ(verdict.node, &chain[chain.size() - 2]);  // the lowest node with one child
-}
-
-TEST(TreeCheckTest, DescribeNamesTheRuleAndTheKey) {
-    const struct {
-        const char* tree;
-        const char* text;
-    } cases[] = {
-        {".", "ok"},
-        {"2R", "the root 2 is red"},
-        {"2?7", "node 2 has color 7, neither black (0) nor red (1)"},
-        {"3B(2R(1R, .), 4R)", "red node 2 has a red child"},
-        {"2B(1B, .)", "the paths below node 2 pass different numbers of black nodes"},
-        {"2B(3R, .)", "key 3 is on the wrong side of an ancestor"},
-    };
-    for (const auto& c : cases) {
-        NodePool pool;
-        EXPECT_EQ(checkRedBlackTree(parseTree(c.tree, pool)).describe(), c.text) << c.tree;
-    }
 }
 
 }  // namespace

@@ -6,10 +6,10 @@
 
 namespace show {
 
-namespace {
+using rbtree::kBlack;
+using rbtree::kRed;
 
-constexpr int kBlack = 0;
-constexpr int kRed = 1;
+namespace {
 
 std::string label(const TreeNode* node) {
     std::string text = std::to_string(node->getKey());
@@ -23,13 +23,24 @@ std::string label(const TreeNode* node) {
     }
 }
 
-// A node in the layout: its depth and the places of its children in the
-// layout (-1 for an empty link). The layout lists the nodes in in-order.
+// A node in the layout: its depth, the places of its children in the
+// layout (-1 for an empty link), and the columns it takes: from `start`,
+// with its links hanging from `middle`. The layout lists the nodes in
+// in-order, side by side, so no two overlap and every left child lies left
+// of its parent.
 struct Placed {
     const TreeNode* node;
     int depth;
     int left;
     int right;
+    int start = 0;
+    int middle = 0;
+};
+
+// How wide a node is drawn, and where in that width its middle is.
+struct Extent {
+    int width;
+    int middle;
 };
 
 // Appends the subtree's nodes in in-order and returns its top's place, or
@@ -47,9 +58,19 @@ int layOut(const TreeNode* node, int depth, std::vector<Placed>& placed) {
     return place;
 }
 
-std::vector<Placed> layOut(const TreeNode* root) {
+// The one layout step of text and SVG: each node in its in-order column,
+// `gap` columns apart, as wide as `extentOf` says.
+template <typename ExtentOf>
+std::vector<Placed> layOut(const TreeNode* root, int gap, ExtentOf extentOf) {
     std::vector<Placed> placed;
     layOut(root, 0, placed);
+    int column = 0;
+    for (Placed& p : placed) {
+        const Extent extent = extentOf(p.node);
+        p.start = column;
+        p.middle = column + extent.middle;
+        column += extent.width + gap;
+    }
     return placed;
 }
 
@@ -100,27 +121,30 @@ private:
 }  // namespace
 
 void drawText(std::ostream& out, const TreeNode* root, bool ansiColor, const Tags& tags) {
-    const std::vector<Placed> placed = layOut(root);
+    // Each node takes its label's width and one space; its connectors hang
+    // from the middle of its key and color, before any tag.
+    std::unordered_map<const TreeNode*, std::string> labelOf;
+    const std::vector<Placed> placed = layOut(root, 1, [&](const TreeNode* node) {
+        std::string& text = labelOf[node] = label(node);
+        const int middle = static_cast<int>(text.size() - 1) / 2;
+        const auto tag = tags.find(node);
+        if (tag != tags.end()) {
+            text += "(" + tag->second + ")";
+        }
+        return Extent{static_cast<int>(text.size()), middle};
+    });
     if (placed.empty()) {
         out << "(empty tree)\n";
         return;
     }
-    // Each node takes its label's width plus one space, in in-order; its
-    // connectors hang from the middle of its key and color.
     std::vector<int> start(placed.size());
     std::vector<int> middle(placed.size());
     std::vector<std::string> labels(placed.size());
     std::vector<std::vector<int>> byDepth(static_cast<std::size_t>(depthOf(placed)));
-    int column = 0;
     for (std::size_t i = 0; i < placed.size(); ++i) {
-        labels[i] = label(placed[i].node);
-        start[i] = column;
-        middle[i] = column + static_cast<int>(labels[i].size() - 1) / 2;
-        const auto tag = tags.find(placed[i].node);
-        if (tag != tags.end()) {
-            labels[i] += "(" + tag->second + ")";
-        }
-        column += static_cast<int>(labels[i].size()) + 1;
+        labels[i] = labelOf[placed[i].node];
+        start[i] = placed[i].start;
+        middle[i] = placed[i].middle;
         byDepth[placed[i].depth].push_back(static_cast<int>(i));
     }
 
@@ -128,7 +152,7 @@ void drawText(std::ostream& out, const TreeNode* root, bool ansiColor, const Tag
     for (std::size_t depth = 0; depth < byDepth.size(); ++depth) {
         line.clear();
         for (int i : byDepth[depth]) {
-            const bool red = placed[i].node->getColor() == kRed;
+            const bool red = rbtree::isRed(placed[i].node);
             const int width = static_cast<int>(labels[i].size());
             line.put(start[i],
                      ansiColor ? (red ? "\x1b[31m" : "\x1b[1m") + labels[i] + "\x1b[0m" : labels[i],
@@ -174,7 +198,7 @@ std::string drawDot(const TreeNode* root) {
     while (!stack.empty()) {
         const auto [node, name] = stack.back();
         stack.pop_back();
-        const bool red = node->getColor() == kRed;
+        const bool red = rbtree::isRed(node);
         out += "  " + name + " [label=\"" + std::to_string(node->getKey()) +
                "\", fillcolor=" + (red ? "\"#c62828\"" : "\"#212121\"") + "];\n";
         std::vector<std::pair<const TreeNode*, std::string>> children;
@@ -198,12 +222,14 @@ std::string drawDot(const TreeNode* root) {
 }
 
 std::string drawSvg(const TreeNode* root, const std::unordered_set<const TreeNode*>& marked) {
-    const std::vector<Placed> placed = layOut(root);
+    // One column a node, each wide enough for the longest key.
+    const std::vector<Placed> placed = layOut(root, 0, [](const TreeNode*) {
+        return Extent{1, 0};
+    });
     std::size_t longest = 1;
     for (const Placed& p : placed) {
         longest = std::max(longest, std::to_string(p.node->getKey()).size());
     }
-    // Every column is wide enough for the longest key.
     const int radiusX = std::max(16, static_cast<int>(longest) * 9 / 2 + 8);
     const int columnWidth = 2 * radiusX + 8;
     constexpr int kRadiusY = 16;
@@ -213,7 +239,9 @@ std::string drawSvg(const TreeNode* root, const std::unordered_set<const TreeNod
     const int width = 2 * kMargin + columns * columnWidth;
     const int height =
         2 * kMargin + std::max(1, depthOf(placed)) * kRowHeight - (kRowHeight - 2 * kRadiusY);
-    const auto x = [&](int place) { return kMargin + place * columnWidth + columnWidth / 2; };
+    const auto x = [&](int place) {
+        return kMargin + placed[place].middle * columnWidth + columnWidth / 2;
+    };
     const auto y = [&](int depth) { return kMargin + depth * kRowHeight + kRadiusY; };
 
     std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
@@ -242,7 +270,7 @@ std::string drawSvg(const TreeNode* root, const std::unordered_set<const TreeNod
     out += "</g>\n<g text-anchor=\"middle\">\n";
     for (int i = 0; i < static_cast<int>(placed.size()); ++i) {
         const TreeNode* node = placed[i].node;
-        const bool red = node->getColor() == kRed;
+        const bool red = rbtree::isRed(node);
         const bool mark = marked.count(node) != 0;
         out += std::string("<g class=\"node ") + (red ? "red" : "black") +
                (mark ? " changed" : "") + "\"><ellipse cx=\"" + std::to_string(x(i)) + "\" cy=\"" +

@@ -30,24 +30,6 @@ namespace {
 using show::Format;
 using show::Options;
 
-const char* const kDescription =
-    "Inserts the KEYs, in order, into a red-black tree and draws it. With no\n"
-    "KEY, or with '-', reads whitespace-separated keys from standard input.\n"
-    "\n"
-    "  --format text   the tree top-down, nodes as 3B (black) and 2R (red) (default)\n"
-    "  --format dot    Graphviz DOT\n"
-    "  --format svg    a self-contained SVG picture\n"
-    "  --format html   a page that steps through every trace line of every insertion\n"
-    "  --format json   the same steps as JSON: cursors, changes and explanations\n"
-    "  --steps         text or dot: the tree after every insertion\n"
-    "  --trace         with --steps: each insertion's trace lines too\n"
-    "  --explain       text: every trace line explained, with the cursors, and the\n"
-    "                  tree after each step that changed it\n"
-    "  --color WHEN    text colors: auto (on a terminal, unless NO_COLOR is set),\n"
-    "                  always or never (default auto)\n"
-    "  --check         check the tree's rules and report on standard error\n"
-    "  --help          this text\n";
-
 bool useColor(show::ColorMode mode) {
     if (mode != show::ColorMode::Auto) {
         return mode == show::ColorMode::Always;
@@ -248,7 +230,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->help) {
-        std::cout << show::kUsage << "\n" << kDescription;
+        std::cout << show::helpText();
         return std::cout.flush() ? 0 : 1;
     }
     std::vector<std::string> tokens = options->keyTokens;

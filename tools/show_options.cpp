@@ -1,16 +1,107 @@
 #include "show_options.hpp"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
 
 namespace show {
 
-const char* const kUsage =
-    "usage: rbtree-show [--format text|dot|svg|html|json] [--steps] [--trace] [--explain]\n"
-    "                   [--color auto|always|never] [--check] [--help] [KEY... | -]\n";
-
 namespace {
+
+// One option: its name (and another, if any), what its value is called and
+// the values it takes, each with its help (none for a flag, which has help
+// of its own), and what it sets: the value's place in `values`.
+struct OptionSpec {
+    const char* name;
+    const char* alias;
+    const char* valueName;
+    std::vector<std::pair<const char*, const char*>> values;
+    const char* help;
+    void (*set)(Options& options, std::size_t value);
+};
+
+// The options, in the order the help lists them. The values of --format and
+// --color are in the order of Format and ColorMode.
+const std::vector<OptionSpec>& optionSpecs() {
+    static const std::vector<OptionSpec> specs{
+        {"--format",
+         nullptr,
+         "format",
+         {{"text", "the tree top-down, nodes as 3B (black) and 2R (red) (default)"},
+          {"dot", "Graphviz DOT"},
+          {"svg", "a self-contained SVG picture"},
+          {"html", "a page that steps through every trace line of every insertion"},
+          {"json", "the same steps as JSON: cursors, changes and explanations"}},
+         nullptr,
+         [](Options& o, std::size_t v) { o.format = static_cast<Format>(v); }},
+        {"--steps",
+         nullptr,
+         nullptr,
+         {},
+         "text or dot: the tree after every insertion",
+         [](Options& o, std::size_t) { o.steps = true; }},
+        {"--trace",
+         nullptr,
+         nullptr,
+         {},
+         "with --steps: each insertion's trace lines too",
+         [](Options& o, std::size_t) { o.trace = true; }},
+        {"--explain",
+         nullptr,
+         nullptr,
+         {},
+         "text: every trace line explained, with the cursors, and the tree after each step "
+         "that changed it",
+         [](Options& o, std::size_t) { o.explain = true; }},
+        {"--color",
+         nullptr,
+         "color mode",
+         {{"auto", "colors on a terminal, unless NO_COLOR is set (default)"},
+          {"always", "red nodes red and black ones bold, always"},
+          {"never", "no colors"}},
+         nullptr,
+         [](Options& o, std::size_t v) { o.color = static_cast<ColorMode>(v); }},
+        {"--check",
+         nullptr,
+         nullptr,
+         {},
+         "check the tree's rules and report on standard error",
+         [](Options& o, std::size_t) { o.check = true; }},
+        {"--help", "-h", nullptr, {}, "this text", [](Options& o, std::size_t) { o.help = true; }},
+    };
+    return specs;
+}
+
+const OptionSpec* findOption(const std::string& name) {
+    const std::vector<OptionSpec>& specs = optionSpecs();
+    const auto found = std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& spec) {
+        return name == spec.name || (spec.alias != nullptr && name == spec.alias);
+    });
+    return found == specs.end() ? nullptr : &*found;
+}
+
+// Writes `text` from `column` on, in lines of at most 80 columns, each
+// further line indented to `indent`.
+void appendWrapped(std::string& out, const std::string& text, std::size_t column,
+                   std::size_t indent) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        end = end == std::string::npos ? text.size() : end;
+        const std::size_t length = end - start;
+        if (column > indent && column + 1 + length > 80) {
+            out += "\n" + std::string(indent, ' ');
+            column = indent;
+        } else if (column > indent) {
+            out += ' ';
+            ++column;
+        }
+        out.append(text, start, length);
+        column += length;
+        start = end + 1;
+    }
+}
 
 bool isDecimal(const std::string& token) {
     std::size_t digits = token[0] == '-' || token[0] == '+' ? 1 : 0;
@@ -30,23 +121,47 @@ bool looksNumeric(const std::string& token) {
     return token.size() > 1 && token[0] == '-' && token[1] >= '0' && token[1] <= '9';
 }
 
-template <typename Value>
-bool choose(const std::string& name, const std::string& value,
-            std::initializer_list<std::pair<const char*, Value>> choices, Value& out,
-            std::string& error) {
-    std::string names;
-    for (const auto& [text, choice] : choices) {
-        if (value == text) {
-            out = choice;
-            return true;
+}  // namespace
+
+std::string usage() {
+    const std::string head = "usage: rbtree-show";
+    std::string items;
+    for (const OptionSpec& spec : optionSpecs()) {
+        std::string item = std::string("[") + spec.name;
+        for (std::size_t v = 0; v < spec.values.size(); ++v) {
+            item += (v == 0 ? " " : "|") + std::string(spec.values[v].first);
         }
-        names += names.empty() ? text : std::string(", ") + text;
+        items += (items.empty() ? "" : " ") + item + "]";
     }
-    error = "rbtree-show: unknown " + name + " '" + value + "' (one of: " + names + ")\n" + kUsage;
-    return false;
+    std::string out = head + " ";
+    appendWrapped(out, items + " [KEY... | -]", head.size() + 1, head.size() + 1);
+    return out + "\n";
 }
 
-}  // namespace
+std::string helpText() {
+    std::string out = usage() +
+                      "\nInserts the KEYs, in order, into a red-black tree and draws it. With no\n"
+                      "KEY, or with '-', reads whitespace-separated keys from standard input.\n\n";
+    constexpr std::size_t kHelpColumn = 20;
+    const auto line = [&](const std::string& names, const char* help) {
+        std::string start = "  " + names;
+        start += std::string(start.size() < kHelpColumn ? kHelpColumn - start.size() : 1, ' ');
+        out += start;
+        appendWrapped(out, help, kHelpColumn, kHelpColumn);
+        out += "\n";
+    };
+    for (const OptionSpec& spec : optionSpecs()) {
+        const std::string names =
+            spec.alias != nullptr ? std::string(spec.alias) + ", " + spec.name : spec.name;
+        if (spec.values.empty()) {
+            line(names, spec.help);
+        }
+        for (const auto& [value, help] : spec.values) {
+            line(names + " " + value, help);
+        }
+    }
+    return out;
+}
 
 std::string quoted(const std::string& token) {
     constexpr std::size_t kLongest = 40;
@@ -82,6 +197,10 @@ std::optional<int> parseKey(const std::string& token, std::string& error) {
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+    const auto fail = [&](const std::string& why) {
+        error = "rbtree-show: " + why + "\n" + usage();
+        return std::nullopt;
+    };
     Options options;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -101,73 +220,48 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         // --name value or --name=value
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
-        const bool takesValue = name == "--format" || name == "--color";
-        std::string value;
-        if (takesValue) {
+        const OptionSpec* spec = findOption(name);
+        if (spec == nullptr) {
+            return fail("unknown option " + quoted(arg));
+        }
+        if (spec->values.empty()) {
             if (equals != std::string::npos) {
-                value = arg.substr(equals + 1);
-            } else if (i + 1 < args.size()) {
-                value = args[++i];
-            } else {
-                error = "rbtree-show: " + name + " needs a value\n" + kUsage;
-                return std::nullopt;
+                return fail(name + " takes no value");
             }
-        } else if (equals != std::string::npos) {
-            error = "rbtree-show: " + name + " takes no value\n" + kUsage;
-            return std::nullopt;
+            spec->set(options, 0);
+            continue;
         }
-        if (name == "--format") {
-            if (!choose<Format>("format", value,
-                                {{"text", Format::Text},
-                                 {"dot", Format::Dot},
-                                 {"svg", Format::Svg},
-                                 {"html", Format::Html},
-                                 {"json", Format::Json}},
-                                options.format, error)) {
-                return std::nullopt;
-            }
-        } else if (name == "--color") {
-            if (!choose<ColorMode>("color mode", value,
-                                   {{"auto", ColorMode::Auto},
-                                    {"always", ColorMode::Always},
-                                    {"never", ColorMode::Never}},
-                                   options.color, error)) {
-                return std::nullopt;
-            }
-        } else if (name == "--steps") {
-            options.steps = true;
-        } else if (name == "--trace") {
-            options.trace = true;
-        } else if (name == "--explain") {
-            options.explain = true;
-        } else if (name == "--check") {
-            options.check = true;
-        } else if (name == "--help" || name == "-h") {
-            options.help = true;
+        std::string value;
+        if (equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
         } else {
-            error = "rbtree-show: unknown option '" + arg + "'\n" + kUsage;
-            return std::nullopt;
+            return fail(name + " needs a value");
         }
+        std::string names;
+        std::size_t chosen = spec->values.size();
+        for (std::size_t v = 0; v < spec->values.size(); ++v) {
+            names += (v == 0 ? "" : ", ") + std::string(spec->values[v].first);
+            chosen = value == spec->values[v].first ? v : chosen;
+        }
+        if (chosen == spec->values.size()) {
+            std::string why = "unknown ";
+            why.append(spec->valueName).append(" ").append(quoted(value));
+            return fail(why.append(" (one of: ").append(names).append(")"));
+        }
+        spec->set(options, chosen);
     }
     if (options.keyTokens.empty()) {
         options.fromInput = true;
     } else if (options.fromInput) {
-        error = "rbtree-show: give keys as arguments or '-' for standard input, not both\n" +
-                std::string(kUsage);
-        return std::nullopt;
+        return fail("give keys as arguments or '-' for standard input, not both");
     }
     if (options.steps && options.format == Format::Svg) {
-        error =
-            "rbtree-show: --steps draws text or dot; for an SVG of every step use --format html\n" +
-            std::string(kUsage);
-        return std::nullopt;
+        return fail("--steps draws text or dot; for an SVG of every step use --format html");
     }
     if (options.explain && options.format != Format::Text) {
-        error =
-            "rbtree-show: --explain writes text; the html and json formats explain every "
-            "step already\n" +
-            std::string(kUsage);
-        return std::nullopt;
+        return fail("--explain writes text; the html and json formats explain every step already");
     }
     return options;
 }

@@ -24,7 +24,10 @@ struct Options {
     std::vector<std::string> keyTokens;
 };
 
-extern const char* const kUsage;
+// The usage line, and the whole help: the usage, what the tool does, and
+// every option (-h, --help).
+std::string usage();
+std::string helpText();
 
 // Parses a key: an optional sign and decimal digits, within the 32-bit
 // signed range. On failure returns nothing and says why in `error`.

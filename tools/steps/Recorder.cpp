@@ -2,6 +2,8 @@
 
 #include "explain.hpp"
 
+#include "TraceCapture.hpp"
+
 #include <algorithm>
 #include <functional>
 #include <ios>
@@ -45,34 +47,6 @@ protected:
 private:
     Recorder& recorder_;
     std::string pending_;
-};
-
-// Points std::cout at `buffer`, good and throwing nothing, for its lifetime;
-// then gives back the buffer, state and exception mask it had.
-class CoutInto {
-public:
-    explicit CoutInto(std::streambuf* buffer)
-        : mask_(std::cout.exceptions()), state_(std::cout.rdstate()) {
-        std::cout.exceptions(std::ios::goodbit);
-        saved_ = std::cout.rdbuf(buffer);  // also clears the state
-    }
-    ~CoutInto() {
-        std::cout.rdbuf(saved_);
-        std::cout.clear(state_);
-        try {
-            std::cout.exceptions(mask_);
-        } catch (const std::ios::failure&) {
-            // The stream had already failed this way before; the state and
-            // the mask are both back, which is all that was asked.
-        }
-    }
-    CoutInto(const CoutInto&) = delete;
-    CoutInto& operator=(const CoutInto&) = delete;
-
-private:
-    std::ios::iostate mask_;
-    std::ios::iostate state_;
-    std::streambuf* saved_ = nullptr;
 };
 
 }  // namespace
@@ -138,7 +112,7 @@ Insertion Recorder::insert(int key) {
     recording_ = &insertion;
     {
         LineCatcher catcher(*this);
-        const CoutInto into(&catcher);
+        const TraceCapture into(&catcher);
         tree_.Insert(node);
     }
     recordStep(std::nullopt);

@@ -6,7 +6,7 @@ namespace steps {
 
 namespace {
 
-constexpr int kRed = 1;
+using rbtree::kRed;
 
 class Explainer {
 public:

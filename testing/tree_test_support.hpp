@@ -1,5 +1,5 @@
-// Helpers shared by the tree tests: node ownership, std::cout capture and a
-// textual form of trees.
+// Helpers shared by the tree tests: node ownership, a buffer that collects
+// what is written, and a textual form of trees.
 //
 // Tree text: key, color (B black, R red, otherwise "?<color>") and, for
 // a node with children, "(left, right)" with "." for an empty link, e.g.
@@ -34,20 +34,6 @@ private:
     std::deque<TreeNode> nodes_;
 };
 
-// Redirects std::cout into a string for its lifetime.
-class CoutCapture {
-public:
-    CoutCapture() : saved_(std::cout.rdbuf(buffer_.rdbuf())) {}
-    ~CoutCapture() { std::cout.rdbuf(saved_); }
-    CoutCapture(const CoutCapture&) = delete;
-    CoutCapture& operator=(const CoutCapture&) = delete;
-    std::string text() const { return buffer_.str(); }
-
-private:
-    std::ostringstream buffer_;
-    std::streambuf* saved_;
-};
-
 // Collects everything written through it.
 class TextBuffer : public std::streambuf {
 public:
@@ -56,18 +42,6 @@ public:
 protected:
     int_type overflow(int_type c) override;
     std::streamsize xsputn(const char* s, std::streamsize n) override;
-};
-
-// Points std::cout at a buffer for its lifetime and restores it after.
-class CoutTo {
-public:
-    explicit CoutTo(std::streambuf* buffer) : saved_(std::cout.rdbuf(buffer)) {}
-    ~CoutTo() { std::cout.rdbuf(saved_); }
-    CoutTo(const CoutTo&) = delete;
-    CoutTo& operator=(const CoutTo&) = delete;
-
-private:
-    std::streambuf* saved_;
 };
 
 // Joins lines, each followed by '\n': the expected text of trace lines.
@@ -83,8 +57,12 @@ std::vector<const TreeNode*> inOrderNodes(const TreeNode* p);
 
 int height(const TreeNode* p);
 
-// A key for random runs: half the time from -20..20, so that equal keys are
-// common; a tenth of the time an extreme such as INT_MIN or INT_MAX; else any.
+// A key drawn evenly from the whole int range, INT_MIN to INT_MAX.
+int anyKey(std::mt19937& rng);
+
+// A key for random runs: four times in ten from -20..20, so that equal keys
+// are common; one time in ten an extreme such as INT_MIN or INT_MAX; else
+// anyKey.
 int randomKey(std::mt19937& rng);
 
 }  // namespace rbtest

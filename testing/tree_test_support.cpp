@@ -116,6 +116,8 @@ TreeNode* parseTree(const std::string& text, NodePool& pool) {
     return TreeParser(text, pool).parseAll();
 }
 
+int anyKey(std::mt19937& rng) { return std::uniform_int_distribution<int>(INT_MIN, INT_MAX)(rng); }
+
 int randomKey(std::mt19937& rng) {
     static const int extremes[] = {INT_MIN, INT_MIN + 1, -1, 0, 1, INT_MAX - 1, INT_MAX};
     switch (std::uniform_int_distribution<int>(0, 9)(rng)) {
@@ -127,7 +129,7 @@ int randomKey(std::mt19937& rng) {
         case 4:
             return std::uniform_int_distribution<int>(-20, 20)(rng);
         default:
-            return std::uniform_int_distribution<int>(INT_MIN, INT_MAX)(rng);
+            return anyKey(rng);
     }
 }
 

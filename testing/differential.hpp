@@ -1,6 +1,7 @@
 // A red-black tree run side by side with std::multiset: every operation is
 // applied to both and every answer of the tree is checked against the
-// multiset's. Shared by the long-run stress test and the fuzz target.
+// multiset's. The one oracle of the random tests, the long stress runs and
+// the fuzz target.
 #ifndef RBTREE_TESTS_DIFFERENTIAL_HPP
 #define RBTREE_TESTS_DIFFERENTIAL_HPP
 
@@ -46,6 +47,7 @@ public:
     std::string check();
 
     std::size_t size() const { return oracle_.size(); }
+    const std::multiset<int>& keys() const { return oracle_; }
 
 private:
     std::string insert(int key);

@@ -1,5 +1,6 @@
 #include "differential.hpp"
 
+#include "TraceCapture.hpp"
 #include "TreeCheck.hpp"
 
 #include <algorithm>
@@ -14,10 +15,10 @@ namespace rbtest {
 namespace {
 
 // Points std::cout at the buffer, emptied, for the length of one operation.
-class Redirect : public CoutTo {
+class Redirect : public TraceCapture {
 public:
-    explicit Redirect(TextBuffer& buffer) : CoutTo(&buffer) { buffer.text.clear(); }
-    ~Redirect() = default;  // restores std::cout, through CoutTo
+    explicit Redirect(TextBuffer& buffer) : TraceCapture(&buffer) { buffer.text.clear(); }
+    ~Redirect() = default;  // restores std::cout, through TraceCapture
     Redirect(const Redirect&) = delete;
     Redirect& operator=(const Redirect&) = delete;
 };
