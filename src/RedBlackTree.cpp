@@ -96,23 +96,38 @@ bool hasTwoRedChildren(const TreeNode* p) {
     return ((left->getColor() ^ kRed) | (right->getColor() ^ kRed)) == 0;
 }
 
-// The trace lines of one operation, written only while std::cout is good:
-// its state is tested once, so a muted trace costs nothing more.
-class Trace {
-public:
-    Trace() : shown_(!std::cout.fail()) {}
-
-    // The bytes and flush of `std::cout << text << std::endl`, in one write
-    // and one sync of the buffer (write() has already checked the stream).
-    template <std::size_t N>
-    void line(const char (&text)[N]) const {
-        if (shown_ && std::cout.write(text, N - 1) && std::cout.rdbuf()->pubsync() == -1) {
-            std::cout.setstate(std::ios::badbit);
-        }
+// Writes a trace line: the bytes and flush of `std::cout << text <<
+// std::endl`, in one write and one sync of the buffer (write() has already
+// checked the stream). Callers write only while std::cout was good when
+// their operation began, so a muted trace costs one test per operation.
+template <std::size_t N>
+void writeLine(const char (&text)[N]) {
+    if (std::cout.write(text, N - 1) && std::cout.rdbuf()->pubsync() == -1) {
+        std::cout.setstate(std::ios::badbit);
     }
+}
 
-private:
-    bool shown_;
+// The cursor chain, kept in locals during a descent: the globals are
+// written only where they can be seen, before a trace line, before a
+// reorientation (which reads and moves them) and on return.
+struct Chain {
+    TreeNode* current;
+    TreeNode* parent;
+    TreeNode* grand;
+    TreeNode* great;
+
+    void publish() const {
+        ::current = current;
+        ::parent = parent;
+        ::grand = grand;
+        ::great = great;
+    }
+    void reload() {
+        current = ::current;
+        parent = ::parent;
+        grand = ::grand;
+        great = ::great;
+    }
 };
 
 // Rotates k with its child on item's side and returns the new top, that child.
@@ -153,11 +168,23 @@ private:
     std::ios::iostate mask_;
 };
 
-// The insertion proper. Returns early, without linking yeni, when the descent
-// meets yeni itself: a leaf of this tree inserted again.
+// The insertion proper, with its trace (Shown) or muted: one source for
+// both. Returns early, without linking yeni, when the descent meets yeni
+// itself: a leaf of this tree inserted again.
+template <bool Shown>
 void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
     const int x = yeni->getKey();
-    const Trace trace;
+    const auto line = [](auto& text, const Chain& chain) {
+        if constexpr (Shown) {
+            chain.publish();
+            writeLine(text);
+        }
+    };
+    const auto reorient = [&](Chain& chain) {
+        chain.publish();
+        tree.handleReorient(x);
+        chain.reload();
+    };
 
     // A tree built by hand may have a red root; the invariant above needs it
     // black, as every reorientation leaves it.
@@ -165,43 +192,45 @@ void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
     if (isRed(root)) {
         root->setColor(kBlack);
     }
-    current = root;
-    parent = nullptr;
-    grand = nullptr;
-    trace.line("1\n");
+    // great keeps its old value until the first pass sets it.
+    Chain chain{root, nullptr, nullptr, great};
+    line("1\n", chain);
 
     // The root, which no pass steps onto: only (F) can happen here.
-    if (current != nullptr && hasTwoRedChildren(current)) {
-        tree.handleReorient(x);
+    if (chain.current != nullptr && hasTwoRedChildren(chain.current)) {
+        reorient(chain);
     }
-    while (current != nullptr) {
-        great = grand;
-        grand = parent;
-        parent = current;
-        current = x < current->getKey() ? current->Sol() : current->Sag();  // equal goes right
-        trace.line("while\n");
-        if (current != nullptr && hasTwoRedChildren(current)) {
-            tree.handleReorient(x);  // (F), then (S) or (D) if parent is red
+    while (chain.current != nullptr) {
+        chain.great = chain.grand;
+        chain.grand = chain.parent;
+        chain.parent = chain.current;
+        // An equal key goes right.
+        chain.current = x < chain.current->getKey() ? chain.current->Sol() : chain.current->Sag();
+        line("while\n", chain);
+        if (chain.current != nullptr && hasTwoRedChildren(chain.current)) {
+            reorient(chain);  // (F), then (S) or (D) if parent is red
         }
-        trace.line("while sonu\n");
+        line("while sonu\n", chain);
     }
-    trace.line("5\n");
+    line("5\n", chain);
 
     // yeni holds x, so if the descent met it, it went right from it onto an
     // empty link: yeni is where it would be linked.
-    if (parent == yeni) {
+    if (chain.parent == yeni) {
+        chain.publish();
         return;
     }
-    current = yeni;
+    chain.current = yeni;
+    chain.publish();
     if (tree.Kok() == nullptr) {
         tree.kokYap(yeni);
         yeni->setColor(kBlack);
         return;
     }
-    if (x < parent->getKey()) {
-        parent->SolYap(yeni);
+    if (x < chain.parent->getKey()) {
+        chain.parent->SolYap(yeni);
     } else {
-        parent->SagYap(yeni);
+        chain.parent->SagYap(yeni);
     }
     // The new node is red under parent, like a flipped node: (S) or (D) if
     // parent is red.
@@ -221,7 +250,11 @@ void RedBlackTree::Insert(TreeNode* yeni) {
         return;
     }
     ExceptionsHeld held;
-    insertTopDown(*this, yeni);
+    if (std::cout.fail()) {
+        insertTopDown<false>(*this, yeni);
+    } else {
+        insertTopDown<true>(*this, yeni);
+    }
     held.release();
 }
 
@@ -254,8 +287,10 @@ TreeNode* RedBlackTree::rotate(const int& item, TreeNode* theParent) const {
 // is black. A red parent is then never the root, so grand is a node; great
 // is nullptr exactly when grand is the root.
 void RedBlackTree::handleReorient(const int& item) {
-    const Trace trace;
-    trace.line("handle basi\n");
+    const bool shown = !std::cout.fail();
+    if (shown) {
+        writeLine("handle basi\n");
+    }
     if (current == nullptr) {
         return;
     }
@@ -267,7 +302,9 @@ void RedBlackTree::handleReorient(const int& item) {
     if (current->Sag() != nullptr) {
         current->Sag()->setColor(kBlack);
     }
-    trace.line("if oncesi\n");
+    if (shown) {
+        writeLine("if oncesi\n");
+    }
 
     if (isRed(parent)) {
         grand->setColor(kRed);
