@@ -2,9 +2,9 @@
 //
 // RedBlackTree::Insert writes its trace lines only while std::cout is good;
 // with the stream in a failed state it skips them after one test, and an
-// insertion costs about what std::multiset::insert does. TraceMute puts
-// std::cout in that state (badbit) and gives it back its earlier state when
-// it goes out of scope:
+// insertion of random keys costs about what std::multiset::insert does.
+// TraceMute puts std::cout in that state (badbit) and gives it back its
+// earlier state when it goes out of scope:
 //
 //     {
 //         const TraceMute mute;
