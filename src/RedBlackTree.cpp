@@ -174,7 +174,7 @@ private:
 template <bool Shown>
 void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
     const int x = yeni->getKey();
-    const auto line = [](auto& text, const Chain& chain) {
+    const auto line = [](const auto& text, const Chain& chain) {
         if constexpr (Shown) {
             chain.publish();
             writeLine(text);
