@@ -12,7 +12,7 @@ namespace {
 // One option: its name (and another, if any), what its value is called and
 // the values it takes, each with its help (none for a flag, which has help
 // of its own), and what it sets: the value's place in `values`.
-struct OptionSpec {
+struct OptionEntry {
     const char* name;
     const char* alias;
     const char* valueName;
@@ -23,8 +23,8 @@ struct OptionSpec {
 
 // The options, in the order the help lists them. The values of --format and
 // --color are in the order of Format and ColorMode.
-const std::vector<OptionSpec>& optionSpecs() {
-    static const std::vector<OptionSpec> specs{
+const std::vector<OptionEntry>& optionTable() {
+    static const std::vector<OptionEntry> table{
         {"--format",
          nullptr,
          "format",
@@ -70,15 +70,15 @@ const std::vector<OptionSpec>& optionSpecs() {
          [](Options& o, std::size_t) { o.check = true; }},
         {"--help", "-h", nullptr, {}, "this text", [](Options& o, std::size_t) { o.help = true; }},
     };
-    return specs;
+    return table;
 }
 
-const OptionSpec* findOption(const std::string& name) {
-    const std::vector<OptionSpec>& specs = optionSpecs();
-    const auto found = std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& spec) {
-        return name == spec.name || (spec.alias != nullptr && name == spec.alias);
+const OptionEntry* findOption(const std::string& name) {
+    const std::vector<OptionEntry>& table = optionTable();
+    const auto found = std::find_if(table.begin(), table.end(), [&](const OptionEntry& entry) {
+        return name == entry.name || (entry.alias != nullptr && name == entry.alias);
     });
-    return found == specs.end() ? nullptr : &*found;
+    return found == table.end() ? nullptr : &*found;
 }
 
 // Writes `text` from `column` on, in lines of at most 80 columns, each
@@ -126,10 +126,10 @@ bool looksNumeric(const std::string& token) {
 std::string usage() {
     const std::string head = "usage: rbtree-show";
     std::string items;
-    for (const OptionSpec& spec : optionSpecs()) {
-        std::string item = std::string("[") + spec.name;
-        for (std::size_t v = 0; v < spec.values.size(); ++v) {
-            item += (v == 0 ? " " : "|") + std::string(spec.values[v].first);
+    for (const OptionEntry& entry : optionTable()) {
+        std::string item = std::string("[") + entry.name;
+        for (std::size_t v = 0; v < entry.values.size(); ++v) {
+            item += (v == 0 ? " " : "|") + std::string(entry.values[v].first);
         }
         items += (items.empty() ? "" : " ") + item + "]";
     }
@@ -150,13 +150,13 @@ std::string helpText() {
         appendWrapped(out, help, kHelpColumn, kHelpColumn);
         out += "\n";
     };
-    for (const OptionSpec& spec : optionSpecs()) {
+    for (const OptionEntry& entry : optionTable()) {
         const std::string names =
-            spec.alias != nullptr ? std::string(spec.alias) + ", " + spec.name : spec.name;
-        if (spec.values.empty()) {
-            line(names, spec.help);
+            entry.alias != nullptr ? std::string(entry.alias) + ", " + entry.name : entry.name;
+        if (entry.values.empty()) {
+            line(names, entry.help);
         }
-        for (const auto& [value, help] : spec.values) {
+        for (const auto& [value, help] : entry.values) {
             line(names + " " + value, help);
         }
     }
@@ -220,15 +220,15 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         // --name value or --name=value
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
-        const OptionSpec* spec = findOption(name);
-        if (spec == nullptr) {
+        const OptionEntry* entry = findOption(name);
+        if (entry == nullptr) {
             return fail("unknown option " + quoted(arg));
         }
-        if (spec->values.empty()) {
+        if (entry->values.empty()) {
             if (equals != std::string::npos) {
                 return fail(name + " takes no value");
             }
-            spec->set(options, 0);
+            entry->set(options, 0);
             continue;
         }
         std::string value;
@@ -240,17 +240,17 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             return fail(name + " needs a value");
         }
         std::string names;
-        std::size_t chosen = spec->values.size();
-        for (std::size_t v = 0; v < spec->values.size(); ++v) {
-            names += (v == 0 ? "" : ", ") + std::string(spec->values[v].first);
-            chosen = value == spec->values[v].first ? v : chosen;
+        std::size_t chosen = entry->values.size();
+        for (std::size_t v = 0; v < entry->values.size(); ++v) {
+            names += (v == 0 ? "" : ", ") + std::string(entry->values[v].first);
+            chosen = value == entry->values[v].first ? v : chosen;
         }
-        if (chosen == spec->values.size()) {
+        if (chosen == entry->values.size()) {
             std::string why = "unknown ";
-            why.append(spec->valueName).append(" ").append(quoted(value));
+            why.append(entry->valueName).append(" ").append(quoted(value));
             return fail(why.append(" (one of: ").append(names).append(")"));
         }
-        spec->set(options, chosen);
+        entry->set(options, chosen);
     }
     if (options.keyTokens.empty()) {
         options.fromInput = true;
