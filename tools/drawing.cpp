@@ -221,7 +221,7 @@ std::string drawDot(const TreeNode* root) {
     return out + "}\n";
 }
 
-std::string drawSvg(const TreeNode* root, const std::unordered_set<const TreeNode*>& marked) {
+std::string drawSvg(const TreeNode* root) {
     // One column a node, each wide enough for the longest key.
     const std::vector<Placed> placed = layOut(root, 0, [](const TreeNode*) {
         return Extent{1, 0};
@@ -271,15 +271,12 @@ std::string drawSvg(const TreeNode* root, const std::unordered_set<const TreeNod
     for (int i = 0; i < static_cast<int>(placed.size()); ++i) {
         const TreeNode* node = placed[i].node;
         const bool red = rbtree::isRed(node);
-        const bool mark = marked.count(node) != 0;
-        out += std::string("<g class=\"node ") + (red ? "red" : "black") +
-               (mark ? " changed" : "") + "\"><ellipse cx=\"" + std::to_string(x(i)) + "\" cy=\"" +
-               std::to_string(y(placed[i].depth)) + "\" rx=\"" + std::to_string(radiusX) +
-               "\" ry=\"" + std::to_string(kRadiusY) + "\" fill=\"" +
-               (red ? "#c62828" : "#212121") + "\"" +
-               (mark ? " stroke=\"#f5b301\" stroke-width=\"4\"" : "") + "/><text x=\"" +
-               std::to_string(x(i)) + "\" y=\"" + std::to_string(y(placed[i].depth) + 5) +
-               "\" fill=\"#fff\">" + std::to_string(node->getKey()) + "</text></g>\n";
+        out += std::string("<g class=\"node ") + (red ? "red" : "black") + "\"><ellipse cx=\"" +
+               std::to_string(x(i)) + "\" cy=\"" + std::to_string(y(placed[i].depth)) + "\" rx=\"" +
+               std::to_string(radiusX) + "\" ry=\"" + std::to_string(kRadiusY) + "\" fill=\"" +
+               (red ? "#c62828" : "#212121") + "\"/><text x=\"" + std::to_string(x(i)) + "\" y=\"" +
+               std::to_string(y(placed[i].depth) + 5) + "\" fill=\"#fff\">" +
+               std::to_string(node->getKey()) + "</text></g>\n";
     }
     return out + "</g>\n</svg>\n";
 }

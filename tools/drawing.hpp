@@ -12,7 +12,6 @@
 #include <ostream>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace show {
 
@@ -28,8 +27,8 @@ void drawText(std::ostream& out, const TreeNode* root, bool ansiColor, const Tag
 // Graphviz DOT: filled red and black nodes; empty links as small points.
 std::string drawDot(const TreeNode* root);
 
-// A self-contained SVG. Nodes in `marked` get a highlight ring.
-std::string drawSvg(const TreeNode* root, const std::unordered_set<const TreeNode*>& marked = {});
+// A self-contained SVG.
+std::string drawSvg(const TreeNode* root);
 
 }  // namespace show
 
