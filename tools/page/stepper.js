@@ -411,7 +411,9 @@
         .reduce((sum, p) => sum + p.name.length * 7.5 + 16, 0);
       const right = Math.max(width + left, aboveRoot.x + NODE_H / 2 + 6 + aboveTags,
         ...places.map((p) => p.x + columnWidth / 2));
-      const bottom = Math.max((layout.deepest + 2) * ROW, ...places.map((p) => p.y + ROW / 2)) + 4 * TAG_H;
+      // Room below the deepest node (or the empty link current stands on) for its tags.
+      const bottom = Math.max((layout.deepest + 1) * ROW, ...places.map((p) => p.y)) +
+        NODE_H / 2 + 4 * (TAG_H + 2);
       const view = [left - 8, -NODE_H - 10, right - left + 16, bottom + NODE_H + 10];
 
       const to = { x: layout.x, y: layout.y, view };
@@ -468,7 +470,9 @@
         const tag = make('g', { class: 'tag' + (place.stale ? ' stale' : ''), transform: `translate(${px},${py})`,
           'data-cursor': place.name, 'data-at': place.node === null ? (place.nil ? 'empty link' : 'above the root')
             : String(this.replay.keys[place.node]) }, tags);
-        make('rect', { x: -width / 2, y: 0, width, height: TAG_H, rx: 4, fill: `var(--${place.name})` }, tag);
+        // A white underlay keeps the links from showing through a stale, faded tag.
+        make('rect', { x: -width / 2, y: 0, width, height: TAG_H, rx: 4, fill: '#fff' }, tag);
+        make('rect', { class: 'fill', x: -width / 2, y: 0, width, height: TAG_H, rx: 4, fill: `var(--${place.name})` }, tag);
         const text = make('text', { y: TAG_H - 4.5 }, tag);
         text.textContent = place.name;
         if (place.node !== null && order === 0) {
