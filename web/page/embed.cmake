@@ -1,7 +1,7 @@
 # Writes OUTPUT, a C++ header that holds the stepper page's files from
 # PAGE_DIR as string constants (kHtml, kCss, kJs), so that the programs
-# carry the page with them. Run at build time by tools/CMakeLists.txt.
-set(text "// Made at build time from the files of tools/page; do not edit.\n")
+# carry the page with them. Run at build time by web/CMakeLists.txt.
+set(text "// Made at build time from the files of web/page; do not edit.\n")
 string(APPEND text "#ifndef RBTREE_PAGE_ASSETS_HPP\n#define RBTREE_PAGE_ASSETS_HPP\n")
 string(APPEND text "namespace page {\n")
 foreach(pair "kHtml;stepper.html" "kCss;stepper.css" "kJs;stepper.js")
