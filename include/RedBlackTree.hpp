@@ -20,6 +20,11 @@
 //
 // Not re-entrant: the insertion cursors below are shared by every tree in the
 // process, so only one Insert may run at a time in the whole process.
+//
+// Turkish words here (see also TreeNode.hpp and SearchTree.hpp): yeni, new:
+// the node to insert; and in the trace lines, "while sonu" end of the while
+// pass, "handle basi" start of handleReorient, "if oncesi" before the if
+// that tests for a rotation.
 #ifndef RBTREE_REDBLACKTREE_HPP
 #define RBTREE_REDBLACKTREE_HPP
 

@@ -15,6 +15,13 @@
 // call Max(), Successor() and Predecessor() read the root through Kok().
 // Search(), Minimum() and Maximum() read the root field itself, so an override
 // of Kok() does not reach them.
+//
+// The Turkish names of this header (those of nodes are in TreeNode.hpp):
+//   kok / Kok()  root               kokYap  make root: set the root
+//   yazdir       print: write a listing of a subtree
+//   tip          kind: which listing (1 pre-order, 2 in-order, 3 post-order)
+//   dugum        node
+// RedBlackTree.hpp adds yeni (new: the node to insert).
 #ifndef RBTREE_SEARCHTREE_HPP
 #define RBTREE_SEARCHTREE_HPP
 

@@ -6,6 +6,13 @@
 // trees that link it never allocate, copy or free it. Copies are member-wise.
 //
 // Every accessor requires a valid node and checks nothing.
+//
+// The names mix Turkish and English. The Turkish ones of this header:
+//   sayi   number: the key         renk   color
+//   sol    left child              sag    right child
+//   Sol()  left child (getter)     Sag()  right child (getter)
+//   SolYap make left: set the left child      (Yap: make)
+//   SagYap make right: set the right child
 #ifndef RBTREE_TREENODE_HPP
 #define RBTREE_TREENODE_HPP
 

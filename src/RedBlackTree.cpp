@@ -31,26 +31,51 @@
 // black. So handleReorient never looks at the uncle: G's other subtree
 // keeps its black count under either rotation below.
 //
-// The cases, in the tree notation of the tests (key, B black or R red,
-// children in brackets, lower-case letters for subtrees), with the cursors
-// before and after. In each, black counts are the same before and after.
+// The cases. Nodes are capital letters with their color after a colon
+// (R red, B black), subtrees are lower-case letters, and the cursors stand
+// beside the nodes they hold. Every path keeps its black count in each.
 //
 //   (F) Color flip at X, whose parent P is black or above the root:
-//           X B(a R, b R)          ->   X R(a B, b B)
-//       current = X. If X is the root it turns black again at once, which
-//       adds one black to every path alike.
+//
+//              P                         P
+//              |                         |
+//             X:B   current    ->       X:R   current
+//            /   \                     /   \
+//          A:R   B:R                 A:B   B:B
+//
+//       If X is the root it turns black again at once, which adds one black
+//       to every path alike.
 //
 //   (S) Single rotation: the flip made X red under red P, on the same side
-//       of P as P is of G (the path runs straight, here to the left):
-//           G B(P R(X R, c), d)    ->   P B(X R, G R(c, d))
-//       before: current X, parent P, grand G, great the node above G.
-//       after:  current = P, the new top, linked where G was.
+//       of P as P is of G (the path runs straight, here to the left). G
+//       turns red, P moves up and turns black, and c, P's inner subtree,
+//       changes parent from P to G:
+//
+//                  Y   great                    Y   great
+//                  |                            |
+//                 G:B  grand                   P:B  current, parent
+//                /   \                        /   \
+//    parent   P:R     d           ->        X:R    G:R  grand (stale)
+//            /   \                                 /   \
+//  current X:R    c                                c     d
+//
+//       The new top P is linked where G was: below great, or as the root.
 //
 //   (D) Double rotation: X is the inner grandchild (the path bends at P,
-//       here left then right):
-//           G B(P R(a, X R(b, c)), d)   ->   X B(P R(a, b), G R(c, d))
-//       first at P (X moves up over P, parent = X), then at G as in (S);
-//       after: current = X, the new top.
+//       here left, then right). G turns red; a first rotation at P lifts X
+//       over P (parent = X), which makes the path straight as in (S); the
+//       rotation at G then lifts X over G, and X turns black:
+//
+//            G:B  grand              G:R                      X:B  current,
+//           /   \                   /   \                    /   \   parent
+//   parent P:R   d      ->  parent X:R   d         ->      P:R     G:R
+//         /   \                    /   \                  /  \     /  \
+//        a    X:R current        P:R   c                 a    b   c    d
+//            /   \              /   \
+//           b     c            a     b
+//
+//       In the middle, current and parent both hold X. b moves from X to P
+//       and c from X to G.
 //
 // Why the root is handled before the loop. Each pass examines the node it
 // steps onto; the root is stepped onto by no pass, so it is examined once,
@@ -58,13 +83,26 @@
 // (F), never rotated.
 //
 // Why stale cursors are harmless. After a rotation during the descent,
-// parent stands with current at the new top, and grand and great lag one
-// and two levels behind. The path goes on through X's side: first through
-// a red node (X itself, or P or G below the new top X), whose children are
-// black by the red rule, then through one of X's former children, which the
-// flip colored black and whose own children were black already (the child
-// was red before the flip). So the next two levels cannot need a
-// reorientation, and by the third pass the cursors are in line again.
+// parent stands with current at the new top, and grand and great lag
+// behind. After (S) above, with the key x in X's subtree, say under a:
+//
+//          Y                      pass  great grand parent current
+//          |                      now   Y     G     P      P
+//         P:B                     1     G     P     P      X    red: children black
+//        /   \                    2     P     P     X      A    black, children black
+//      X:R   G:R                  3     P     X     A      ..   in line again
+//     /   \
+//   A:B   B:B
+//    |
+//    a
+//
+// The path goes on through X's side: first through a red node (X itself,
+// or after (D) P or G below the new top X), whose children are black by the
+// red rule, then through one of X's former children, which the flip colored
+// black and whose own children were black already (the child was red before
+// the flip). Neither can have two red children, so the two passes with a
+// stale grand or great never call handleReorient, which alone reads them;
+// by the third pass the cursors are in line again.
 //
 // Cost: O(log n) time and no allocation; a node is never copied or freed.
 #include "RedBlackTree.hpp"
@@ -89,6 +127,12 @@ const TreeNode kBlackLeaf(0, kBlack);
 
 // Whether p has two red children, with one well-predicted branch: whether a
 // single child is red is close to random, two red children are rare.
+// Measured against `isRed(p->Sol()) && isRed(p->Sag())`, 10,000 muted
+// insertions of random keys: 3.1 instead of 5.9 mispredicted branches and
+// 462 instead of 392 instructions per insertion (ascending: 3.4 and 636
+// instead of 3.6 and 516); a misprediction costs more than 25 instructions.
+//   valgrind --tool=callgrind --branch-sim=yes --toggle-collect='*insertAll*'
+//            build/bench/bench/rbtree-insert-count tree-muted random 10000
 bool hasTwoRedChildren(const TreeNode* p) {
     const TreeNode* left = p->Sol() != nullptr ? p->Sol() : &kBlackLeaf;
     const TreeNode* right = p->Sag() != nullptr ? p->Sag() : &kBlackLeaf;
@@ -109,7 +153,11 @@ void writeLine(const char (&text)[N]) {
 
 // The cursor chain, kept in locals during a descent: the globals are
 // written only where they can be seen, before a trace line, before a
-// reorientation (which reads and moves them) and on return.
+// reorientation (which reads and moves them) and on return. Muted, the
+// locals save the stores of the trace-only publish() calls: 462 instead of
+// 486 instructions per insertion of random keys, 636 instead of 682 for
+// ascending keys, against a chain of references to the globals (same
+// command as above); with the trace on, every line publishes anyway.
 struct Chain {
     TreeNode* current;
     TreeNode* parent;
