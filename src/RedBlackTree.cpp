@@ -1,110 +1,112 @@
-// Top-down red-black insertion.
-//
-// The rules. Every node is red or black; the root is black; no red node has
-// a red child; and every path from a node down to an empty link passes the
-// same number of black nodes. A path from the root is then at most twice as
-// long as the shortest one, so the height is at most 2*log2(n+1).
-//
-// The idea. A new node is linked red at the bottom, which keeps the black
-// counts; it breaks a rule only if its parent is red too. A bottom-up
-// insertion repairs that on the way back up. A top-down one walks down once
-// and makes sure, before it gets there, that the repair at the bottom will
-// need no walk back: at every node with two red children on the way down it
-// flips the colors (the node red, its children black), which keeps every
-// black count. The flip may put a red node under a red parent; one single
-// or double rotation at the grandparent mends that on the spot. So no node
-// on the path above the current one has two red children, and the new node
-// meets the same situation as a flipped node: red, perhaps under a red
-// parent.
-//
-// The cursors. current is the node being examined; parent, grand and great
-// are the three above it on the search path of the key x (nullptr: above
-// the root, which counts as black). Each pass of the descent moves all four
-// one level down.
-//
-// The descent's invariant: when a flip makes current X red under a red
-// parent P, the sibling of P (the uncle) is black. Had the uncle been red,
-// the grandparent G would have had two red children when the descent passed
-// it and been flipped then, making P and the uncle black; the uncle is off
-// the path, so nothing has made it red since, and P can have turned red
-// again only by a flip of its own, which made its children, X among them,
-// black. So handleReorient never looks at the uncle: G's other subtree
-// keeps its black count under either rotation below.
-//
-// The cases. Nodes are capital letters with their color after a colon
-// (R red, B black), subtrees are lower-case letters, and the cursors stand
-// beside the nodes they hold. Every path keeps its black count in each.
-//
-//   (F) Color flip at X, whose parent P is black or above the root:
-//
-//              P                         P
-//              |                         |
-//             X:B   current    ->       X:R   current
-//            /   \                     /   \
-//          A:R   B:R                 A:B   B:B
-//
-//       If X is the root it turns black again at once, which adds one black
-//       to every path alike.
-//
-//   (S) Single rotation: the flip made X red under red P, on the same side
-//       of P as P is of G (the path runs straight, here to the left). G
-//       turns red, P moves up and turns black, and c, P's inner subtree,
-//       changes parent from P to G:
-//
-//                  Y   great                    Y   great
-//                  |                            |
-//                 G:B  grand                   P:B  current, parent
-//                /   \                        /   \
-//    parent   P:R     d           ->        X:R    G:R  grand (stale)
-//            /   \                                 /   \
-//  current X:R    c                                c     d
-//
-//       The new top P is linked where G was: below great, or as the root.
-//
-//   (D) Double rotation: X is the inner grandchild (the path bends at P,
-//       here left, then right). G turns red; a first rotation at P lifts X
-//       over P (parent = X), which makes the path straight as in (S); the
-//       rotation at G then lifts X over G, and X turns black:
-//
-//            G:B  grand              G:R                      X:B  current,
-//           /   \                   /   \                    /   \   parent
-//   parent P:R   d      ->  parent X:R   d         ->      P:R     G:R
-//         /   \                    /   \                  /  \     /  \
-//        a    X:R current        P:R   c                 a    b   c    d
-//            /   \              /   \
-//           b     c            a     b
-//
-//       In the middle, current and parent both hold X. b moves from X to P
-//       and c from X to G.
-//
-// Why the root is handled before the loop. Each pass examines the node it
-// steps onto; the root is stepped onto by no pass, so it is examined once,
-// before the descent. With parent above the root it can only be flipped
-// (F), never rotated.
-//
-// Why stale cursors are harmless. After a rotation during the descent,
-// parent stands with current at the new top, and grand and great lag
-// behind. After (S) above, with the key x in X's subtree, say under a:
-//
-//          Y                      pass  great grand parent current
-//          |                      now   Y     G     P      P
-//         P:B                     1     G     P     P      X    red: children black
-//        /   \                    2     P     P     X      A    black, children black
-//      X:R   G:R                  3     P     X     A      ..   in line again
-//     /   \
-//   A:B   B:B
-//    |
-//    a
-//
-// The path goes on through X's side: first through a red node (X itself,
-// or after (D) P or G below the new top X), whose children are black by the
-// red rule, then through one of X's former children, which the flip colored
-// black and whose own children were black already (the child was red before
-// the flip). Neither can have two red children, so the two passes with a
-// stale grand or great never call handleReorient, which alone reads them;
-// by the third pass the cursors are in line again.
-//
-// Cost: O(log n) time and no allocation; a node is never copied or freed.
+/*
+ * Top-down red-black insertion.
+ *
+ * The rules. Every node is red or black; the root is black; no red node has
+ * a red child; and every path from a node down to an empty link passes the
+ * same number of black nodes. A path from the root is then at most twice as
+ * long as the shortest one, so the height is at most 2*log2(n+1).
+ *
+ * The idea. A new node is linked red at the bottom, which keeps the black
+ * counts; it breaks a rule only if its parent is red too. A bottom-up
+ * insertion repairs that on the way back up. A top-down one walks down once
+ * and makes sure, before it gets there, that the repair at the bottom will
+ * need no walk back: at every node with two red children on the way down it
+ * flips the colors (the node red, its children black), which keeps every
+ * black count. The flip may put a red node under a red parent; one single
+ * or double rotation at the grandparent mends that on the spot. So no node
+ * on the path above the current one has two red children, and the new node
+ * meets the same situation as a flipped node: red, perhaps under a red
+ * parent.
+ *
+ * The cursors. current is the node being examined; parent, grand and great
+ * are the three above it on the search path of the key x (nullptr: above
+ * the root, which counts as black). Each pass of the descent moves all four
+ * one level down.
+ *
+ * The descent's invariant: when a flip makes current X red under a red
+ * parent P, the sibling of P (the uncle) is black. Had the uncle been red,
+ * the grandparent G would have had two red children when the descent passed
+ * it and been flipped then, making P and the uncle black; the uncle is off
+ * the path, so nothing has made it red since, and P can have turned red
+ * again only by a flip of its own, which made its children, X among them,
+ * black. So handleReorient never looks at the uncle: G's other subtree
+ * keeps its black count under either rotation below.
+ *
+ * The cases. Nodes are capital letters with their color after a colon
+ * (R red, B black), subtrees are lower-case letters, and the cursors stand
+ * beside the nodes they hold. Every path keeps its black count in each.
+ *
+ *   (F) Color flip at X, whose parent P is black or above the root:
+ *
+ *              P                         P
+ *              |                         |
+ *             X:B   current    ->       X:R   current
+ *            /   \                     /   \
+ *          A:R   B:R                 A:B   B:B
+ *
+ *       If X is the root it turns black again at once, which adds one black
+ *       to every path alike.
+ *
+ *   (S) Single rotation: the flip made X red under red P, on the same side
+ *       of P as P is of G (the path runs straight, here to the left). G
+ *       turns red, P moves up and turns black, and c, P's inner subtree,
+ *       changes parent from P to G:
+ *
+ *                  Y   great                    Y   great
+ *                  |                            |
+ *                 G:B  grand                   P:B  current, parent
+ *                /   \                        /   \
+ *    parent   P:R     d           ->        X:R    G:R  grand (stale)
+ *            /   \                                 /   \
+ *  current X:R    c                                c     d
+ *
+ *       The new top P is linked where G was: below great, or as the root.
+ *
+ *   (D) Double rotation: X is the inner grandchild (the path bends at P,
+ *       here left, then right). G turns red; a first rotation at P lifts X
+ *       over P (parent = X), which makes the path straight as in (S); the
+ *       rotation at G then lifts X over G, and X turns black:
+ *
+ *            G:B  grand              G:R                      X:B  current,
+ *           /   \                   /   \                    /   \   parent
+ *   parent P:R   d      ->  parent X:R   d         ->      P:R     G:R
+ *         /   \                    /   \                  /  \     /  \
+ *        a    X:R current        P:R   c                 a    b   c    d
+ *            /   \              /   \
+ *           b     c            a     b
+ *
+ *       In the middle, current and parent both hold X. b moves from X to P
+ *       and c from X to G.
+ *
+ * Why the root is handled before the loop. Each pass examines the node it
+ * steps onto; the root is stepped onto by no pass, so it is examined once,
+ * before the descent. With parent above the root it can only be flipped
+ * (F), never rotated.
+ *
+ * Why stale cursors are harmless. After a rotation during the descent,
+ * parent stands with current at the new top, and grand and great lag
+ * behind. After (S) above, with the key x in X's subtree, say under a:
+ *
+ *          Y                      pass  great grand parent current
+ *          |                      now   Y     G     P      P
+ *         P:B                     1     G     P     P      X    red: children black
+ *        /   \                    2     P     P     X      A    black, children black
+ *      X:R   G:R                  3     P     X     A      ..   in line again
+ *     /   \
+ *   A:B   B:B
+ *    |
+ *    a
+ *
+ * The path goes on through X's side: first through a red node (X itself,
+ * or after (D) P or G below the new top X), whose children are black by the
+ * red rule, then through one of X's former children, which the flip colored
+ * black and whose own children were black already (the child was red before
+ * the flip). Neither can have two red children, so the two passes with a
+ * stale grand or great never call handleReorient, which alone reads them;
+ * by the third pass the cursors are in line again.
+ *
+ * Cost: O(log n) time and no allocation; a node is never copied or freed.
+ */
 #include "RedBlackTree.hpp"
 
 #include <cstddef>
