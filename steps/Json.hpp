@@ -22,10 +22,10 @@
 // Replaying the changes in order gives the tree at every step.
 //
 // One step per line, so the document streams and diffs well.
-#ifndef RBTREE_TOOLS_STEPS_JSON_HPP
-#define RBTREE_TOOLS_STEPS_JSON_HPP
+#ifndef RBTREE_STEPS_JSON_HPP
+#define RBTREE_STEPS_JSON_HPP
 
-#include "Recorder.hpp"
+#include "Recording.hpp"
 
 #include <ostream>
 #include <string>

@@ -13,10 +13,8 @@
 
 namespace steps {
 
-namespace {
-
 // Collects what Insert writes and hands each flushed line to the recorder.
-class LineCatcher : public std::streambuf {
+class Recorder::LineCatcher : public std::streambuf {
 public:
     explicit LineCatcher(Recorder& recorder) : recorder_(recorder) {}
 
@@ -48,8 +46,6 @@ private:
     Recorder& recorder_;
     std::string pending_;
 };
-
-}  // namespace
 
 Recorder::Recorder() {
     ::current = nullptr;
@@ -103,10 +99,7 @@ Insertion Recorder::insert(int key) {
     const int number = static_cast<int>(keys_.size());
     TreeNode* node = makeNode(key);
     keys_.push_back(key);
-    known_.push_back(NodeState{});
-    knownLinks_.push_back(Links{});
-    parentOf_.push_back(kNoNode);
-    linked_.push_back(false);
+    known_.emplace_back();
 
     Insertion insertion{key, number, {}, rulesChecked()};
     recording_ = &insertion;
@@ -134,7 +127,8 @@ void Recorder::recordStep(std::optional<std::string> line) {
     std::vector<std::optional<NodeState>> before = collectChanges(step);
     markStale(step);
     checkRules(step);
-    step.explain = explain(Observed{keys_, known_, recording_->key, recording_->node, rootBefore,
+    const auto stateAt = [this](int node) -> const NodeState& { return known_[node].state; };
+    step.explain = explain(Observed{keys_, stateAt, recording_->key, recording_->node, rootBefore,
                                     root_, lastCursors_, step, before});
     lastCursors_ = step.cursors;
     if (observer_) {
@@ -148,25 +142,24 @@ void Recorder::recordStep(std::optional<std::string> line) {
 // that was not in the tree.
 std::vector<std::optional<NodeState>> Recorder::collectChanges(Step& step) {
     ++visit_;
-    seen_.resize(keys_.size(), 0);
     std::vector<std::optional<NodeState>> before;
     const auto compare = [&](const TreeNode* node) {
         const int number = numberOf(node);
-        if (number == kNoNode || seen_[number] == visit_) {
+        if (number == kNoNode || known_[number].seen == visit_) {
             return;
         }
-        seen_[number] = visit_;
+        Known& known = known_[number];
+        known.seen = visit_;
         // Compared by address first: numbering the children costs more.
         const Links links{node->getColor(), node->Sol(), node->Sag()};
-        if (linked_[number] && links == knownLinks_[number]) {
+        if (known.linked && links == known.links) {
             return;
         }
-        knownLinks_[number] = links;
+        known.links = links;
         const NodeState now = stateOf(node);
-        if (!linked_[number] || known_[number] != now) {
+        if (!known.linked || known.state != now) {
             step.changes.push_back({number, now});
-            before.push_back(linked_[number] ? std::optional<NodeState>(known_[number])
-                                             : std::nullopt);
+            before.push_back(known.linked ? std::optional<NodeState>(known.state) : std::nullopt);
         }
     };
     const int x = recording_->key;
@@ -178,13 +171,13 @@ std::vector<std::optional<NodeState>> Recorder::collectChanges(Step& step) {
     }
 
     for (const Change& change : step.changes) {
-        known_[change.node] = change.state;
-        linked_[change.node] = true;
+        known_[change.node].state = change.state;
+        known_[change.node].linked = true;
     }
     for (const Change& change : step.changes) {
         for (int child : {change.state.left, change.state.right}) {
             if (child != kNoNode) {
-                parentOf_[child] = change.node;
+                known_[child].parent = change.node;
             }
         }
     }
@@ -194,7 +187,7 @@ std::vector<std::optional<NodeState>> Recorder::collectChanges(Step& step) {
         root_ = topNumber;
     }
     if (root_ != kNoNode) {
-        parentOf_[root_] = kNoNode;
+        known_[root_].parent = kNoNode;
     }
     return before;
 }
@@ -209,7 +202,7 @@ void Recorder::markStale(Step& step) const {
         const int node = step.cursors[below];
         const int above = step.cursors[below + 1];
         if (node != kNoNode) {
-            step.stale[below + 1] = above != parentOf_[node] || step.stale[below];
+            step.stale[below + 1] = above != known_[node].parent || step.stale[below];
         } else if (below != kCurrent) {
             step.stale[below + 1] = above != kNoNode || step.stale[below];
         }

@@ -18,11 +18,11 @@
 // One Recorder at a time: the cursors are process-wide. The constructor sets
 // them to nullptr, their value at program start, so that what the first
 // insertion shows of a stale cursor does not depend on earlier trees.
-#ifndef RBTREE_TOOLS_STEPS_RECORDER_HPP
-#define RBTREE_TOOLS_STEPS_RECORDER_HPP
+#ifndef RBTREE_STEPS_RECORDER_HPP
+#define RBTREE_STEPS_RECORDER_HPP
 
+#include "Recording.hpp"
 #include "RedBlackTree.hpp"
-#include "TreeCheck.hpp"
 #include "TreeNode.hpp"
 
 #include <array>
@@ -34,46 +34,6 @@
 #include <vector>
 
 namespace steps {
-
-constexpr int kNoNode = -1;
-
-// A node as a step sees it: color and children by number.
-struct NodeState {
-    int color = 1;
-    int left = kNoNode;
-    int right = kNoNode;
-
-    bool operator==(const NodeState& other) const {
-        return color == other.color && left == other.left && right == other.right;
-    }
-    bool operator!=(const NodeState& other) const { return !(*this == other); }
-};
-
-struct Change {
-    int node;
-    NodeState state;
-};
-
-enum Cursor { kCurrent, kParent, kGrand, kGreat };
-constexpr std::array<const char*, 4> kCursorNames{"current", "parent", "grand", "great"};
-
-struct Step {
-    std::optional<std::string> line;   // the trace line; none for the return of Insert
-    std::array<int, 4> cursors{};      // by Cursor: a node number or kNoNode
-    std::array<bool, 4> stale{};       // a cursor that is not the parent of the one below
-    std::vector<Change> changes;       // nodes whose color or children differ from before
-    std::optional<int> root;           // the new root, when it changed
-    std::string explain;               // what happened, in plain English
-    TreeRule broken = TreeRule::None;  // the rule the tree breaks at this moment, if
-    int brokenAt = kNoNode;            // the recorder checks the rules; and where
-};
-
-struct Insertion {
-    int key;
-    int node;
-    std::vector<Step> steps;   // one per trace line, then the return of Insert
-    bool rulesChecked = true;  // whether the steps' `broken` was checked
-};
 
 class Recorder {
 public:
@@ -101,10 +61,12 @@ public:
     // elsewhere).
     void onStep(std::function<void(const Step&)> observer) { observer_ = std::move(observer); }
 
-    // Called by the stream buffer at each flush of a trace line.
-    void recordLine(std::string line);
-
 private:
+    // The stream buffer std::cout writes into during insert(): it hands
+    // each flushed trace line to recordLine().
+    class LineCatcher;
+
+    void recordLine(std::string line);
     int numberOf(const TreeNode* node) const;
     TreeNode* makeNode(int key);
     NodeState stateOf(const TreeNode* node) const;
@@ -118,7 +80,7 @@ private:
     std::vector<std::unique_ptr<TreeNode[]>> blocks_;
     std::vector<std::pair<const TreeNode*, int>> blockStarts_;  // sorted by address
     std::vector<int> keys_;
-    // A node's color and children by address, as of the last step.
+    // A node's color and children by address.
     struct Links {
         int color = 1;
         const TreeNode* left = nullptr;
@@ -127,12 +89,15 @@ private:
             return color == other.color && left == other.left && right == other.right;
         }
     };
-
-    std::vector<NodeState> known_;  // as of the last step
-    std::vector<Links> knownLinks_;
-    std::vector<int> parentOf_;   // in known_; kNoNode for the root and unlinked nodes
-    std::vector<bool> linked_;    // reached from the root at some step
-    std::vector<unsigned> seen_;  // the step at which collectChanges last compared a node
+    // What the recorder knows of a node, as of the last step.
+    struct Known {
+        NodeState state;       // color and children by number
+        Links links;           // the same by address, cheaper to compare
+        int parent = kNoNode;  // by `state`; kNoNode for the root and unlinked nodes
+        bool linked = false;   // reached from the root at some step
+        unsigned seen = 0;     // the step at which collectChanges last compared it
+    };
+    std::vector<Known> known_;  // by node number
     unsigned visit_ = 0;
     std::array<int, 4> lastCursors_{kNoNode, kNoNode, kNoNode, kNoNode};
     int root_ = kNoNode;

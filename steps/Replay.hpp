@@ -1,10 +1,10 @@
 // steps::Replay: the tree of a recording rebuilt from its changes alone, as
 // any reader of the recording would rebuild it. The tool draws the tree of
 // each step from it; the tests hold it against the live tree.
-#ifndef RBTREE_TOOLS_STEPS_REPLAY_HPP
-#define RBTREE_TOOLS_STEPS_REPLAY_HPP
+#ifndef RBTREE_STEPS_REPLAY_HPP
+#define RBTREE_STEPS_REPLAY_HPP
 
-#include "Recorder.hpp"
+#include "Recording.hpp"
 #include "TreeNode.hpp"
 
 #include <deque>

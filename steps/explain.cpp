@@ -21,7 +21,7 @@ public:
 private:
     std::string name(int node) const { return std::to_string(seen_.keys[node]); }
     int cursor(Cursor which) const { return seen_.step.cursors[which]; }
-    const NodeState& node(int number) const { return seen_.nodes[number]; }
+    const NodeState& node(int number) const { return seen_.nodes(number); }
     bool isRed(int number) const { return number != kNoNode && node(number).color == kRed; }
     const char* sideOf(int above, int below) const {
         return node(above).left == below ? "left" : "right";

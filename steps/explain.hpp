@@ -1,12 +1,13 @@
 // The plain-English explanation of one recorded step, made from what the
 // recorder observed: the trace line, the cursors, and the changes since the
 // step before. Internal to the recorder.
-#ifndef RBTREE_TOOLS_STEPS_EXPLAIN_HPP
-#define RBTREE_TOOLS_STEPS_EXPLAIN_HPP
+#ifndef RBTREE_STEPS_EXPLAIN_HPP
+#define RBTREE_STEPS_EXPLAIN_HPP
 
-#include "Recorder.hpp"
+#include "Recording.hpp"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,10 +15,10 @@
 namespace steps {
 
 struct Observed {
-    const std::vector<int>& keys;         // by node number
-    const std::vector<NodeState>& nodes;  // the tree after the step
-    int key;                              // the key being inserted
-    int newNode;                          // its node
+    const std::vector<int>& keys;                     // by node number
+    std::function<const NodeState&(int node)> nodes;  // the tree after the step
+    int key;                                          // the key being inserted
+    int newNode;                                      // its node
     int rootBefore;
     int root;
     const std::array<int, 4>& previous;  // the cursors at the step before

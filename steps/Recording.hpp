@@ -1,0 +1,59 @@
+// The recording of insertions as plain data: what every step of an insertion
+// shows, with nodes named by number (the order of insertion, from 0). Made by
+// steps::Recorder; read by the explanations, the JSON writer and the replay,
+// which need nothing else of the recorder.
+#ifndef RBTREE_STEPS_RECORDING_HPP
+#define RBTREE_STEPS_RECORDING_HPP
+
+#include "TreeCheck.hpp"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace steps {
+
+constexpr int kNoNode = -1;
+
+// A node as a step sees it: color and children by number.
+struct NodeState {
+    int color = 1;
+    int left = kNoNode;
+    int right = kNoNode;
+
+    bool operator==(const NodeState& other) const {
+        return color == other.color && left == other.left && right == other.right;
+    }
+    bool operator!=(const NodeState& other) const { return !(*this == other); }
+};
+
+struct Change {
+    int node;
+    NodeState state;
+};
+
+enum Cursor { kCurrent, kParent, kGrand, kGreat };
+constexpr std::array<const char*, 4> kCursorNames{"current", "parent", "grand", "great"};
+
+struct Step {
+    std::optional<std::string> line;   // the trace line; none for the return of Insert
+    std::array<int, 4> cursors{};      // by Cursor: a node number or kNoNode
+    std::array<bool, 4> stale{};       // a cursor that is not the parent of the one below
+    std::vector<Change> changes;       // nodes whose color or children differ from before
+    std::optional<int> root;           // the new root, when it changed
+    std::string explain;               // what happened, in plain English
+    TreeRule broken = TreeRule::None;  // the rule the tree breaks at this moment, if
+    int brokenAt = kNoNode;            // the recorder checks the rules; and where
+};
+
+struct Insertion {
+    int key;
+    int node;
+    std::vector<Step> steps;   // one per trace line, then the return of Insert
+    bool rulesChecked = true;  // whether the steps' `broken` was checked
+};
+
+}  // namespace steps
+
+#endif
