@@ -4,8 +4,8 @@
 // Text and SVG place each node in the column of its in-order position and
 // the row of its depth, so no two nodes overlap and every left child lies
 // left of its parent.
-#ifndef RBTREE_TOOLS_DRAWING_HPP
-#define RBTREE_TOOLS_DRAWING_HPP
+#ifndef RBTREE_SHOW_DRAWING_HPP
+#define RBTREE_SHOW_DRAWING_HPP
 
 #include "TreeNode.hpp"
 

@@ -13,6 +13,7 @@
 #include "drawing.hpp"
 #include "page.hpp"
 #include "show_options.hpp"
+#include "wrap.hpp"
 
 #include <unistd.h>
 
@@ -71,25 +72,12 @@ show::Tags cursorTags(const steps::Replay& replay, const steps::Step& step) {
     return tags;
 }
 
-// Writes `text` in lines of at most `width` columns (a longer word stands
-// alone), the first after `first` and the others indented as far.
-void writeWrapped(const std::string& first, const std::string& text, std::size_t width) {
-    const std::string indent(first.size(), ' ');
-    std::cout << first;
-    std::size_t column = first.size();
-    std::istringstream words(text);
-    bool lineStart = true;
-    for (std::string word; words >> word;) {
-        if (!lineStart && column + 1 + word.size() > width) {
-            std::cout << "\n" << indent;
-            column = indent.size();
-            lineStart = true;
-        }
-        std::cout << (lineStart ? "" : " ") << word;
-        column += word.size() + (lineStart ? 0 : 1);
-        lineStart = false;
-    }
-    std::cout << "\n";
+// Writes `text` in lines of at most 80 columns, the first after `first` and
+// the others indented as far.
+void writeWrapped(const std::string& first, const std::string& text) {
+    std::string out = first;
+    show::appendWrapped(out, text, first.size(), first.size(), 80);
+    std::cout << out << "\n";
 }
 
 // --explain: every trace line of every insertion with what it did, and the
@@ -105,8 +93,8 @@ void explainInsertions(steps::Recorder& recorder, const std::vector<int>& keys, 
         for (const steps::Step& step : insertion.steps) {
             replay.apply(step);
             const std::string line = step.line ? *step.line : "(returns)";
-            writeWrapped("  " + line + std::string(12 - line.size(), ' '), step.explain, 80);
-            writeWrapped(std::string(14, ' '), cursorRow(keys, step), 80);
+            writeWrapped("  " + line + std::string(12 - line.size(), ' '), step.explain);
+            writeWrapped(std::string(14, ' '), cursorRow(keys, step));
             if (!step.changes.empty()) {
                 std::cout << "\n";
                 show::drawText(std::cout, replay.root(), color, cursorTags(replay, step));

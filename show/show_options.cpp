@@ -1,5 +1,7 @@
 #include "show_options.hpp"
 
+#include "wrap.hpp"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -81,28 +83,6 @@ const OptionEntry* findOption(const std::string& name) {
     return found == table.end() ? nullptr : &*found;
 }
 
-// Writes `text` from `column` on, in lines of at most 80 columns, each
-// further line indented to `indent`.
-void appendWrapped(std::string& out, const std::string& text, std::size_t column,
-                   std::size_t indent) {
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find(' ', start);
-        end = end == std::string::npos ? text.size() : end;
-        const std::size_t length = end - start;
-        if (column > indent && column + 1 + length > 80) {
-            out += "\n" + std::string(indent, ' ');
-            column = indent;
-        } else if (column > indent) {
-            out += ' ';
-            ++column;
-        }
-        out.append(text, start, length);
-        column += length;
-        start = end + 1;
-    }
-}
-
 bool isDecimal(const std::string& token) {
     std::size_t digits = token[0] == '-' || token[0] == '+' ? 1 : 0;
     if (digits == token.size()) {
@@ -121,6 +101,8 @@ bool looksNumeric(const std::string& token) {
     return token.size() > 1 && token[0] == '-' && token[1] >= '0' && token[1] <= '9';
 }
 
+constexpr std::size_t kWidth = 80;  // of the usage and the help
+
 }  // namespace
 
 std::string usage() {
@@ -134,7 +116,7 @@ std::string usage() {
         items += (items.empty() ? "" : " ") + item + "]";
     }
     std::string out = head + " ";
-    appendWrapped(out, items + " [KEY... | -]", head.size() + 1, head.size() + 1);
+    appendWrapped(out, items + " [KEY... | -]", head.size() + 1, head.size() + 1, kWidth);
     return out + "\n";
 }
 
@@ -147,7 +129,7 @@ std::string helpText() {
         std::string start = "  " + names;
         start += std::string(start.size() < kHelpColumn ? kHelpColumn - start.size() : 1, ' ');
         out += start;
-        appendWrapped(out, help, kHelpColumn, kHelpColumn);
+        appendWrapped(out, help, kHelpColumn, kHelpColumn, kWidth);
         out += "\n";
     };
     for (const OptionEntry& entry : optionTable()) {

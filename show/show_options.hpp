@@ -1,7 +1,7 @@
 // Command line of rbtree-show: options, and keys from the arguments or from
 // standard input. Everything is read and checked before anything is drawn.
-#ifndef RBTREE_TOOLS_SHOW_OPTIONS_HPP
-#define RBTREE_TOOLS_SHOW_OPTIONS_HPP
+#ifndef RBTREE_SHOW_OPTIONS_HPP
+#define RBTREE_SHOW_OPTIONS_HPP
 
 #include <optional>
 #include <string>
