@@ -11,7 +11,13 @@ using rbtree::kRed;
 
 namespace {
 
+// A subtree left out of a drawing.
+constexpr std::string_view kElided = "...";
+
 std::string label(const TreeNode* node) {
+    if (node == nullptr) {
+        return std::string(kElided);
+    }
     std::string text = std::to_string(node->getKey());
     switch (node->getColor()) {
         case kBlack:
@@ -23,11 +29,10 @@ std::string label(const TreeNode* node) {
     }
 }
 
-// A node in the layout: its depth, the places of its children in the
-// layout (-1 for an empty link), and the columns it takes: from `start`,
-// with its links hanging from `middle`. The layout lists the nodes in
-// in-order, side by side, so no two overlap and every left child lies left
-// of its parent.
+// A node in the layout (nullptr for an elided subtree): its depth, the
+// places of its children in the layout (-1 for an empty link), and the columns it takes: from
+// `start`, with its links hanging from `middle`. The layout lists the nodes in in-order, side by
+// side, so no two overlap and every left child lies left of its parent.
 struct Placed {
     const TreeNode* node;
     int depth;
@@ -43,17 +48,22 @@ struct Extent {
     int middle;
 };
 
-// Appends the subtree's nodes in in-order and returns its top's place, or
+// Appends the subtree's nodes down to depth `levels` - 1 in in-order, a
+// subtree below them as one elided place, and returns its top's place, or
 // -1 for an empty subtree. Recursive: the tool draws only the red-black
 // trees it builds, whose height is at most 2*log2(n+1).
-int layOut(const TreeNode* node, int depth, std::vector<Placed>& placed) {
+int layOut(const TreeNode* node, int depth, int levels, std::vector<Placed>& placed) {
     if (node == nullptr) {
         return -1;
     }
-    const int left = layOut(node->Sol(), depth + 1, placed);
+    if (depth == levels) {
+        placed.push_back({nullptr, depth, -1, -1});
+        return static_cast<int>(placed.size()) - 1;
+    }
+    const int left = layOut(node->Sol(), depth + 1, levels, placed);
     placed.push_back({node, depth, left, -1});
     const int place = static_cast<int>(placed.size()) - 1;
-    const int right = layOut(node->Sag(), depth + 1, placed);
+    const int right = layOut(node->Sag(), depth + 1, levels, placed);
     placed[place].right = right;
     return place;
 }
@@ -61,9 +71,10 @@ int layOut(const TreeNode* node, int depth, std::vector<Placed>& placed) {
 // The one layout step of text and SVG: each node in its in-order column,
 // `gap` columns apart, as wide as `extentOf` says.
 template <typename ExtentOf>
-std::vector<Placed> layOut(const TreeNode* root, int gap, ExtentOf extentOf) {
+std::vector<Placed> layOut(const TreeNode* root, int gap, ExtentOf extentOf,
+                           int levels = kAllLevels) {
     std::vector<Placed> placed;
-    layOut(root, 0, placed);
+    layOut(root, 0, levels, placed);
     int column = 0;
     for (Placed& p : placed) {
         const Extent extent = extentOf(p.node);
@@ -120,19 +131,23 @@ private:
 
 }  // namespace
 
-void drawText(std::ostream& out, const TreeNode* root, bool ansiColor, const Tags& tags) {
+void drawText(std::ostream& out, const TreeNode* root, bool ansiColor, const Tags& tags,
+              int levels) {
     // Each node takes its label's width and one space; its connectors hang
     // from the middle of its key and color, before any tag.
     std::unordered_map<const TreeNode*, std::string> labelOf;
-    const std::vector<Placed> placed = layOut(root, 1, [&](const TreeNode* node) {
-        std::string& text = labelOf[node] = label(node);
-        const int middle = static_cast<int>(text.size() - 1) / 2;
-        const auto tag = tags.find(node);
-        if (tag != tags.end()) {
-            text += "(" + tag->second + ")";
-        }
-        return Extent{static_cast<int>(text.size()), middle};
-    });
+    const std::vector<Placed> placed = layOut(
+        root, 1,
+        [&](const TreeNode* node) {
+            std::string& text = labelOf[node] = label(node);
+            const int middle = static_cast<int>(text.size() - 1) / 2;
+            const auto tag = tags.find(node);
+            if (node != nullptr && tag != tags.end()) {
+                text += "(" + tag->second + ")";
+            }
+            return Extent{static_cast<int>(text.size()), middle};
+        },
+        levels);
     if (placed.empty()) {
         out << "(empty tree)\n";
         return;
@@ -153,9 +168,10 @@ void drawText(std::ostream& out, const TreeNode* root, bool ansiColor, const Tag
         line.clear();
         for (int i : byDepth[depth]) {
             const bool red = rbtree::isRed(placed[i].node);
+            const bool plain = !ansiColor || placed[i].node == nullptr;
             const int width = static_cast<int>(labels[i].size());
             line.put(start[i],
-                     ansiColor ? (red ? "\x1b[31m" : "\x1b[1m") + labels[i] + "\x1b[0m" : labels[i],
+                     plain ? labels[i] : (red ? "\x1b[31m" : "\x1b[1m") + labels[i] + "\x1b[0m",
                      width);
         }
         out << line.text() << '\n';

@@ -21,8 +21,12 @@ using Tags = std::unordered_map<const TreeNode*, std::string>;
 // Text: one line per depth with the nodes as "3B" / "2R" (key, then B for
 // black, R for red, ?<n> for another color), a line of connectors under
 // each. With ansiColor, red nodes are drawn red and black ones bold. A
-// node's tag follows its label in parentheses: "20R(c,p)".
-void drawText(std::ostream& out, const TreeNode* root, bool ansiColor, const Tags& tags = {});
+// node's tag follows its label in parentheses: "20R(c,p)". Draws the
+// subtree of `root` `levels` levels deep; a subtree that starts below them is
+// drawn as "..." in its place.
+constexpr int kAllLevels = -1;
+void drawText(std::ostream& out, const TreeNode* root, bool ansiColor, const Tags& tags = {},
+              int levels = kAllLevels);
 
 // Graphviz DOT: filled red and black nodes; empty links as small points.
 std::string drawDot(const TreeNode* root);

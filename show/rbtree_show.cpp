@@ -11,6 +11,7 @@
 #include "TreeCheck.hpp"
 #include "TreeNode.hpp"
 #include "drawing.hpp"
+#include "neighbourhood.hpp"
 #include "page.hpp"
 #include "show_options.hpp"
 #include "wrap.hpp"
@@ -41,27 +42,34 @@ bool useColor(show::ColorMode mode) {
            (term == nullptr || std::strcmp(term, "dumb") != 0);
 }
 
-// The words of a cursor that holds no node.
-std::string cursorValue(const std::vector<int>& keys, const steps::Step& step, int cursor) {
+// The cursors' short names, as the text drawing tags nodes with them.
+constexpr std::array<const char*, 4> kShort{"c", "p", "g", "gg"};
+
+// A cursor's value: a key, or the words of a cursor that holds no node
+// (briefly: "above" for above the root).
+std::string cursorValue(const std::vector<int>& keys, const steps::Step& step, int cursor,
+                        bool brief) {
     const int node = step.cursors[cursor];
     std::string text = node != steps::kNoNode      ? std::to_string(keys[node])
                        : cursor == steps::kCurrent ? "none"
+                       : brief                     ? "above"
                                                    : "above the root";
     return step.stale[cursor] ? text + " (stale)" : text;
 }
 
-std::string cursorRow(const std::vector<int>& keys, const steps::Step& step) {
+// "current 5, parent 3, ..."; briefly "c 5, p 3, ...", as the drawing tags them.
+std::string cursorRow(const std::vector<int>& keys, const steps::Step& step, bool brief) {
     std::string row;
     for (int cursor = steps::kCurrent; cursor <= steps::kGreat; ++cursor) {
-        row += std::string(cursor == steps::kCurrent ? "" : ", ") + steps::kCursorNames[cursor] +
-               " " + cursorValue(keys, step, cursor);
+        row += std::string(cursor == steps::kCurrent ? "" : ", ") +
+               (brief ? kShort[cursor] : steps::kCursorNames[cursor]) + " " +
+               cursorValue(keys, step, cursor, brief);
     }
     return row;
 }
 
 // The cursors standing on each node, as the text drawing tags them.
 show::Tags cursorTags(const steps::Replay& replay, const steps::Step& step) {
-    static constexpr std::array<const char*, 4> kShort{"c", "p", "g", "gg"};
     show::Tags tags;
     for (int cursor = steps::kCurrent; cursor <= steps::kGreat; ++cursor) {
         if (const TreeNode* node = replay.node(step.cursors[cursor])) {
@@ -80,25 +88,60 @@ void writeWrapped(const std::string& first, const std::string& text) {
     std::cout << out << "\n";
 }
 
+// --explain draws the whole tree while it has at most this many nodes, and
+// past that only the part around each step, so that the output grows as
+// n log n rather than n squared.
+constexpr std::size_t kWholeTreeNodes = 32;
+
+// The tree after a step that changed it: whole while it is small, else the
+// neighbourhood of the step, headed by where it stands.
+void drawChangedTree(const steps::Replay& replay, const show::Neighbourhood& near,
+                     const steps::Step& step, std::size_t nodes, bool color) {
+    std::cout << "\n";
+    if (nodes <= kWholeTreeNodes) {
+        show::drawText(std::cout, replay.root(), color, cursorTags(replay, step));
+    } else {
+        const show::Neighbourhood::View view = near.around(step);
+        const TreeNode* top = replay.node(view.top);
+        std::cout << (top == replay.root() ? "  from the root " : "  from ") << top->getKey()
+                  << ":\n";
+        show::drawText(std::cout, top, color, cursorTags(replay, step), view.levels);
+    }
+    std::cout << "\n";
+}
+
 // --explain: every trace line of every insertion with what it did, and the
 // tree again after each step that changed it. Written insertion by
 // insertion; stops at the first failed write.
 void explainInsertions(steps::Recorder& recorder, const std::vector<int>& keys, bool color) {
     std::cout << "Cursors on the tree: c current, p parent, g grand, gg great; an ancestor\n"
                  "cursor that holds no node stands above the root.\n";
+    if (keys.size() > kWholeTreeNodes) {
+        std::cout << "Past " << kWholeTreeNodes
+                  << " nodes the cursors are listed only when they move, in short (p\n"
+                     "above: above the root), and a changed tree is drawn only around the\n"
+                     "step, with ... for a part left out.\n";
+    }
     steps::Replay replay(keys);
+    show::Neighbourhood near(keys.size());
+    std::string lastRow;
     for (const int key : keys) {
         const steps::Insertion insertion = recorder.insert(key);
+        const auto nodes = static_cast<std::size_t>(insertion.node) + 1;
         std::cout << "\ninsert " << key << "\n";
+        const bool brief = nodes > kWholeTreeNodes;
         for (const steps::Step& step : insertion.steps) {
             replay.apply(step);
+            near.apply(step);
             const std::string line = step.line ? *step.line : "(returns)";
             writeWrapped("  " + line + std::string(12 - line.size(), ' '), step.explain);
-            writeWrapped(std::string(14, ' '), cursorRow(keys, step));
+            std::string row = cursorRow(keys, step, brief);
+            if (!brief || row != lastRow) {
+                writeWrapped(std::string(14, ' '), row);
+                lastRow = std::move(row);
+            }
             if (!step.changes.empty()) {
-                std::cout << "\n";
-                show::drawText(std::cout, replay.root(), color, cursorTags(replay, step));
-                std::cout << "\n";
+                drawChangedTree(replay, near, step, nodes, color);
             }
         }
         if (!std::cout.flush()) {

@@ -54,7 +54,7 @@ const std::vector<OptionEntry>& optionTable() {
          nullptr,
          {},
          "text: every trace line explained, with the cursors, and the tree after each step "
-         "that changed it",
+         "that changed it (past 32 nodes, the part around the step)",
          [](Options& o, std::size_t) { o.explain = true; }},
         {"--color",
          nullptr,

@@ -1,10 +1,15 @@
 // rbtree-show as a process: drawings against golden files, options, and the
 // bad input it must refuse before drawing anything.
+#include "Recorder.hpp"
 #include "process.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <numeric>
+#include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -129,6 +134,71 @@ TEST(ShowTest, ReportsAnOutputThatCannotBeWritten) {
         EXPECT_EQ(run.status, 1) << options.size();
         EXPECT_EQ(run.err.rfind("rbtree-show: cannot write standard output", 0), 0u) << run.err;
     }
+}
+
+// The drawings of --explain after each step that changed the tree, past the
+// small trees it draws whole: each block that follows a "  from KEY:" line,
+// as the labels it holds ("12R", "7B(c,p)" without the tag).
+std::vector<std::vector<std::string>> partDrawings(const std::string& text) {
+    std::vector<std::vector<std::string>> drawings;
+    std::istringstream lines(text);
+    bool inDrawing = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("  from ", 0) == 0) {
+            drawings.emplace_back();
+            inDrawing = true;
+        } else if (line.empty()) {
+            inDrawing = false;
+        } else if (inDrawing) {
+            std::istringstream words(line);
+            for (std::string word; words >> word;) {
+                drawings.back().push_back(word.substr(0, word.find('(')));
+            }
+        }
+    }
+    return drawings;
+}
+
+// Past a small tree --explain draws only around each step, so its output
+// grows as n log n: for 2,000 keys a few megabytes, where the whole tree
+// after every step that changed it made about a gigabyte. Every node a step
+// changed is in the part drawn after it.
+TEST(ExplainTest, LargeTreeDrawsEachChangeInAPartOfBoundedSize) {
+    constexpr int kKeys = 2000;
+    std::vector<int> keys(kKeys);
+    std::iota(keys.begin(), keys.end(), 1);
+    std::shuffle(keys.begin(), keys.end(), std::mt19937(20));
+    std::string input;
+    for (const int key : keys) {
+        input += std::to_string(key) + " ";
+    }
+    const RunResult run = runShow({"--explain"}, input);
+    ASSERT_EQ(run.status, 0);
+    EXPECT_LT(run.out.size(), std::size_t{kKeys} * 4000);
+
+    const std::vector<std::vector<std::string>> drawings = partDrawings(run.out);
+    std::size_t next = 0;
+    steps::Recorder recorder;
+    for (const int key : keys) {
+        const steps::Insertion insertion = recorder.insert(key);
+        if (insertion.node < 32) {
+            continue;  // drawn whole
+        }
+        for (const steps::Step& step : insertion.steps) {
+            if (step.changes.empty()) {
+                continue;
+            }
+            ASSERT_LT(next, drawings.size()) << "no drawing for a change inserting " << key;
+            const std::vector<std::string>& drawn = drawings[next++];
+            for (const steps::Change& change : step.changes) {
+                const std::string label = std::to_string(keys[change.node]) +
+                                          (change.state.color == rbtree::kRed ? "R" : "B");
+                EXPECT_NE(std::find(drawn.begin(), drawn.end(), label), drawn.end())
+                    << label << " changed inserting " << key << " but is not drawn";
+            }
+        }
+    }
+    EXPECT_EQ(next, drawings.size());
 }
 
 struct BadInputCase {
