@@ -7,6 +7,7 @@
 #include "Recorder.hpp"
 #include "RedBlackTree.hpp"
 #include "Replay.hpp"
+#include "Sink.hpp"
 #include "TraceMute.hpp"
 #include "TreeCheck.hpp"
 #include "TreeNode.hpp"
@@ -25,6 +26,7 @@
 #include <cstring>
 #include <deque>
 #include <iostream>
+#include <new>
 #include <sstream>
 
 namespace {
@@ -150,29 +152,22 @@ void explainInsertions(steps::Recorder& recorder, const std::vector<int>& keys, 
     }
 }
 
-// --format json, written insertion by insertion; stops at the first failed
-// write.
-void writeJson(steps::Recorder& recorder, const std::vector<int>& keys) {
-    steps::JsonWriter json(std::cout, keys);
+// The recording as JSON (steps/Json.hpp), written insertion by insertion
+// into `out`.
+void writeRecording(steps::Recorder& recorder, const std::vector<int>& keys, steps::Sink& out) {
+    steps::JsonWriter json(out, keys);
     for (const int key : keys) {
         json.insertion(recorder.insert(key));
-        if (!std::cout) {
-            return;
-        }
     }
     json.end();
 }
 
-void writePage(steps::Recorder& recorder, const std::vector<int>& keys) {
-    std::ostringstream text;
-    steps::JsonWriter json(text, keys);
-    for (const int key : keys) {
-        json.insertion(recorder.insert(key));
-    }
-    json.end();
+// --format html: the stepper page, the recording streamed into it.
+void writePage(steps::Recorder& recorder, const std::vector<int>& keys, steps::Sink& out) {
     const std::string title = "rbtree-show: " + std::to_string(keys.size()) +
                               (keys.size() == 1 ? " insertion" : " insertions");
-    page::write(std::cout, {title, text.str(), ""});
+    page::write(out, {title, ""},
+                [&](steps::Sink& island) { writeRecording(recorder, keys, island); });
 }
 
 void drawTree(Format format, const TreeNode* root, bool color) {
@@ -227,12 +222,13 @@ bool insertAndDraw(const Options& options, const std::vector<int>& keys, bool co
                           options.format == Format::Html;
     if (recorded) {
         steps::Recorder recorder;
+        steps::StreamSink out(std::cout);
         if (options.explain) {
             explainInsertions(recorder, keys, color);
         } else if (options.format == Format::Json) {
-            writeJson(recorder, keys);
+            writeRecording(recorder, keys, out);
         } else if (options.format == Format::Html) {
-            writePage(recorder, keys);
+            writePage(recorder, keys, out);
         } else {
             drawSteps(recorder, options, keys, color);
         }
@@ -250,9 +246,14 @@ bool insertAndDraw(const Options& options, const std::vector<int>& keys, bool co
     return !options.check || reportCheck(tree.Kok());
 }
 
-}  // namespace
+// Reports a failed write of standard output; returns the exit status.
+int reportWriteError(int error) {
+    std::cerr << "rbtree-show: cannot write standard output: "
+              << (error != 0 ? std::strerror(error) : "write failed") << "\n";
+    return 1;
+}
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     std::string error;
     const std::optional<Options> options =
         show::parseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
@@ -261,8 +262,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options->help) {
+        errno = 0;
         std::cout << show::helpText();
-        return std::cout.flush() ? 0 : 1;
+        return std::cout.flush() ? 0 : reportWriteError(errno);
     }
     std::vector<std::string> tokens = options->keyTokens;
     if (options->fromInput) {
@@ -287,9 +289,22 @@ int main(int argc, char** argv) {
     const bool color = options->format == Format::Text && useColor(options->color);
     const bool rulesHold = insertAndDraw(*options, *keys, color);
     if (!std::cout.flush()) {
-        std::cerr << "rbtree-show: cannot write standard output: "
-                  << (errno != 0 ? std::strerror(errno) : "write failed") << "\n";
-        return 1;
+        return reportWriteError(errno);
     }
     return rulesHold ? 0 : 1;
+}
+
+}  // namespace
+
+// A failed write or allocation ends the run with a message and status 1,
+// whatever has been written: no output that stopped short passes for whole.
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const steps::WriteError& failure) {
+        return reportWriteError(failure.error());
+    } catch (const std::bad_alloc&) {
+        std::cerr << "rbtree-show: out of memory\n";
+        return 1;
+    }
 }

@@ -133,21 +133,30 @@ void appendInsertion(std::string& out, const Insertion& insertion) {
     out += "]}";
 }
 
-JsonWriter::JsonWriter(std::ostream& out, const std::vector<int>& keys) : out_(out) {
-    out_ << "{\"keys\":[";
+JsonWriter::JsonWriter(Sink& out, const std::vector<int>& keys) : out_(out) {
+    // The keys go out in pieces of about kPiece bytes.
+    constexpr std::size_t kPiece = 4096;
+    std::string text = "{\"keys\":[";
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        out_ << (i == 0 ? "" : ",") << keys[i];
+        if (i != 0) {
+            text += ',';
+        }
+        appendNumber(text, keys[i]);
+        if (text.size() >= kPiece) {
+            out_.write(text);
+            text.clear();
+        }
     }
-    out_ << "],\"insertions\":[";
+    out_.write(text + "],\"insertions\":[");
 }
 
 void JsonWriter::insertion(const Insertion& insertion) {
     std::string text = first_ ? "\n" : ",\n";
     appendInsertion(text, insertion);
-    out_ << text;
+    out_.write(text);
     first_ = false;
 }
 
-void JsonWriter::end() { out_ << (first_ ? "]}\n" : "\n]}\n"); }
+void JsonWriter::end() { out_.write(first_ ? "]}\n" : "\n]}\n"); }
 
 }  // namespace steps

@@ -21,13 +21,15 @@
 // says "checked": false, and its steps have no "broken".
 // Replaying the changes in order gives the tree at every step.
 //
-// One step per line, so the document streams and diffs well.
+// One step per line, so the document streams and diffs well. JsonWriter
+// writes it through a Sink insertion by insertion and holds at most one
+// insertion's text: the document's size does not weigh on memory.
 #ifndef RBTREE_STEPS_JSON_HPP
 #define RBTREE_STEPS_JSON_HPP
 
 #include "Recording.hpp"
+#include "Sink.hpp"
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,16 +39,18 @@ namespace steps {
 // stands in the document's "insertions".
 void appendInsertion(std::string& out, const Insertion& insertion);
 
+// Each call writes its part of the document into the sink, or throws as the
+// sink does (then the document is unfinished and the writer of no more use).
 class JsonWriter {
 public:
     // Writes the document's head with the keys that will be inserted.
-    JsonWriter(std::ostream& out, const std::vector<int>& keys);
+    JsonWriter(Sink& out, const std::vector<int>& keys);
     void insertion(const Insertion& insertion);
-    // Closes the document.
+    // Closes the document (and does not finish the sink).
     void end();
 
 private:
-    std::ostream& out_;
+    Sink& out_;
     bool first_ = true;
 };
 

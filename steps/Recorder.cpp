@@ -8,6 +8,7 @@
 #include <functional>
 #include <ios>
 #include <iostream>
+#include <new>
 #include <streambuf>
 #include <utility>
 
@@ -107,6 +108,11 @@ Insertion Recorder::insert(int key) {
         LineCatcher catcher(*this);
         const TraceCapture into(&catcher);
         tree_.Insert(node);
+        // The stream turns a catcher that could not grow into its badbit,
+        // which would drop the rest of the lines without a word.
+        if (std::cout.bad()) {
+            throw std::bad_alloc();
+        }
     }
     recordStep(std::nullopt);
     recording_ = nullptr;

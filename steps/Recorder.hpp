@@ -42,7 +42,9 @@ public:
     Recorder& operator=(const Recorder&) = delete;
 
     // Inserts a new node holding `key` and returns what it did. std::cout
-    // is left as it was (buffer, state and exception mask).
+    // is left as it was (buffer, state and exception mask). Throws
+    // std::bad_alloc when memory runs out, even half way through Insert:
+    // the recorder and its tree are then of no more use.
     Insertion insert(int key);
 
     // The tree itself, as it stands.

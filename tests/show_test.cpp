@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <numeric>
 #include <random>
@@ -199,6 +203,80 @@ TEST(ExplainTest, LargeTreeDrawsEachChangeInAPartOfBoundedSize) {
         }
     }
     EXPECT_EQ(next, drawings.size());
+}
+
+// The keys 1 to n, as arguments.
+std::vector<std::string> oneTo(int n) {
+    std::vector<std::string> keys;
+    for (int key = 1; key <= n; ++key) {
+        keys.push_back(std::to_string(key));
+    }
+    return keys;
+}
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The sanitizers reserve terabytes of address space and interpose operator
+// new: limits on either say nothing there.
+class ShowMemoryTest : public testing::Test {
+protected:
+    void SetUp() override {
+        if (RBTREE_SANITIZED) GTEST_SKIP() << "not meaningful under the sanitizers";
+    }
+};
+
+// The page streams: 5,000 insertions make a page of tens of megabytes, which
+// must come out whole in 50 MB of address space (program and libraries
+// included).
+TEST_F(ShowMemoryTest, APageIsWrittenWholeInLittleMemory) {
+    const std::string path = testing::TempDir() + "rbtree-page-" + std::to_string(getpid());
+    const RunResult run = rbtest::runProgram(
+        "/bin/sh",
+        {"-c", "ulimit -v 50000 && seq 5000 | exec \"$0\" --format html", RBTREE_SHOW_PATH}, "",
+        path);
+    const std::string page = readFile(path);
+    std::remove(path.c_str());
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_GT(page.size(), 20'000'000u);
+    EXPECT_TRUE(endsWith(page, "</html>\n"));
+    EXPECT_NE(page.find("{\"key\":5000,"), std::string::npos);
+}
+
+// Memory runs out at one allocation after another: rbtree-show says so and
+// exits 1, or, when the failure would come after its last allocation,
+// writes the whole page; never a page cut short with status 0.
+TEST_F(ShowMemoryTest, AnAllocationFailureIsReportedAndNeverPassesForAPage) {
+    std::vector<std::string> args{"--format", "html"};
+    const std::vector<std::string> keys = oneTo(300);
+    args.insert(args.end(), keys.begin(), keys.end());
+    const std::string whole = runShow(args).out;
+    ASSERT_TRUE(endsWith(whole, "</html>\n"));
+
+    setenv("LD_PRELOAD", RBTREE_FAILING_NEW_PATH, 1);
+    setenv("RBTREE_FAIL_NEW_AT", "0", 1);
+    const RunResult counted = runShow(args);
+    const long allocations = std::atol(counted.err.substr(counted.err.find(": ") + 2).c_str());
+    int failed = 0;
+    for (long at = 1; at <= allocations + 1; at += std::max(1L, allocations / 50)) {
+        setenv("RBTREE_FAIL_NEW_AT", std::to_string(at).c_str(), 1);
+        const RunResult run = runShow(args);
+        if (run.status == 0) {
+            EXPECT_EQ(run.out, whole) << "failing from allocation " << at;
+        } else {
+            EXPECT_EQ(run.status, 1) << "failing from allocation " << at;
+            EXPECT_EQ(run.err, "rbtree-show: out of memory\n") << "failing from allocation " << at;
+            ++failed;
+        }
+    }
+    unsetenv("LD_PRELOAD");
+    unsetenv("RBTREE_FAIL_NEW_AT");
+    EXPECT_EQ(counted.status, 0);
+    EXPECT_GT(allocations, 300);
+    EXPECT_GT(failed, 40);
 }
 
 struct BadInputCase {

@@ -10,41 +10,51 @@ namespace {
 
 // JSON inside <script> must not hold "</script>" or "<!--": every "<" is
 // written as the JSON escape \u003c, which a parser reads back as "<".
-void writeScriptSafe(std::ostream& out, std::string_view json) {
-    for (std::size_t from = 0;;) {
-        const std::size_t at = json.find('<', from);
-        out << json.substr(from, at - from);
-        if (at == std::string_view::npos) {
-            return;
+class ScriptSafe : public steps::Sink {
+public:
+    explicit ScriptSafe(steps::Sink& out) : out_(out) {}
+
+    void write(std::string_view json) override {
+        for (std::size_t from = 0;;) {
+            const std::size_t at = json.find('<', from);
+            out_.write(json.substr(from, at - from));
+            if (at == std::string_view::npos) {
+                return;
+            }
+            out_.write("\\u003c");
+            from = at + 1;
         }
-        out << "\\u003c";
-        from = at + 1;
     }
-}
+
+private:
+    steps::Sink& out_;
+};
 
 }  // namespace
 
-void write(std::ostream& out, const Parts& parts) {
+void write(steps::Sink& out, const Parts& parts, const StepsWriter& writeSteps) {
     const std::string_view html(kHtml);
     for (std::size_t from = 0;;) {
         const std::size_t open = html.find("{{", from);
         if (open == std::string_view::npos) {
-            out << html.substr(from);
+            out.write(html.substr(from));
             return;
         }
         const std::size_t close = html.find("}}", open);
-        out << html.substr(from, open - from);
+        out.write(html.substr(from, open - from));
         const std::string_view name = html.substr(open + 2, close - open - 2);
         if (name == "TITLE") {
-            out << parts.title;
+            out.write(parts.title);
         } else if (name == "STYLE") {
-            out << kCss;
+            out.write(kCss);
         } else if (name == "SCRIPT") {
-            out << kJs;
+            out.write(kJs);
         } else if (name == "STEPS") {
-            writeScriptSafe(out, parts.json);
+            ScriptSafe island(out);
+            writeSteps(island);
+            island.finish();
         } else if (name == "MODULE") {
-            out << parts.module;
+            out.write(parts.module);
         }
         from = close + 2;
     }

@@ -5,20 +5,30 @@
 #ifndef RBTREE_TOOLS_PAGE_PAGE_HPP
 #define RBTREE_TOOLS_PAGE_PAGE_HPP
 
-#include <ostream>
+#include "Sink.hpp"
+
+#include <functional>
 #include <string>
 
 namespace page {
 
 struct Parts {
     std::string title;
-    std::string json;    // the recording; "<" is escaped on the way in
     std::string module;  // a script that loads the playground's module, or ""
 };
 
-// Writes the page: stepper.html with its {{TITLE}}, {{STYLE}}, {{STEPS}},
-// {{SCRIPT}} and {{MODULE}} filled in.
-void write(std::ostream& out, const Parts& parts);
+// Writes the recording: into the sink it is given, which stands where the
+// page's data island is.
+using StepsWriter = std::function<void(steps::Sink& island)>;
+
+// Writes the page into `out`: stepper.html with its {{TITLE}}, {{STYLE}},
+// {{SCRIPT}} and {{MODULE}} filled in, and at {{STEPS}} whatever
+// `writeSteps` writes, passed through a filter that keeps it safe inside
+// <script> (every "<" becomes the JSON escape \u003c). Streams: the page is
+// written as it is made and nothing holds it whole. An encoder of the
+// recording goes between writeSteps and the island it is given. Throws as
+// the sink does.
+void write(steps::Sink& out, const Parts& parts, const StepsWriter& writeSteps);
 
 }  // namespace page
 

@@ -23,11 +23,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::ofstream out(argv[2], std::ios::binary);
-    page::write(out, {"rbtree playground: insert keys and watch every step",
-                      "{\"keys\":[],\"insertions\":[]}", "<script>\n" + code.str() + "</script>"});
-    out.close();
-    if (!out) {
-        std::cerr << "rbtree-playground-page: cannot write " << argv[2] << "\n";
+    steps::StreamSink sink(out);
+    try {
+        page::write(sink,
+                    {"rbtree playground: insert keys and watch every step",
+                     "<script>\n" + code.str() + "</script>"},
+                    [](steps::Sink& island) { island.write("{\"keys\":[],\"insertions\":[]}"); });
+        sink.finish();
+    } catch (const steps::WriteError& failure) {
+        std::cerr << "rbtree-playground-page: cannot write " << argv[2] << ": " << failure.what()
+                  << "\n";
         return 1;
     }
     return 0;
