@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace steps {
 
@@ -59,6 +60,36 @@ void appendNode(std::string& out, int node) {
     }
 }
 
+void appendChanges(std::string& out, const std::vector<Change>& changes) {
+    out += '[';
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        const Change& change = changes[i];
+        out += i == 0 ? "{\"node\":" : ",{\"node\":";
+        appendNumber(out, change.node);
+        out += ",\"color\":";
+        appendNumber(out, change.state.color);
+        out += ",\"left\":";
+        appendNode(out, change.state.left);
+        out += ",\"right\":";
+        appendNode(out, change.state.right);
+        out += '}';
+    }
+    out += ']';
+}
+
+void appendEvent(std::string& out, const Event& event) {
+    static const char* const kinds[] = {"flip", "single", "double"};
+    out += ",\"event\":{\"kind\":\"";
+    out += kinds[static_cast<int>(event.kind)];
+    out += "\",\"node\":";
+    appendNode(out, event.node);
+    if (event.kind == EventKind::Double) {
+        out += ",\"first\":";
+        appendChanges(out, event.firstRotation);
+    }
+    out += '}';
+}
+
 void appendStep(std::string& out, const Step& step) {
     out += "{\"line\":";
     if (step.line) {
@@ -73,20 +104,8 @@ void appendStep(std::string& out, const Step& step) {
         out += "\":";
         appendNode(out, step.cursors[c]);
     }
-    out += "},\"changes\":[";
-    for (std::size_t i = 0; i < step.changes.size(); ++i) {
-        const Change& change = step.changes[i];
-        out += i == 0 ? "{\"node\":" : ",{\"node\":";
-        appendNumber(out, change.node);
-        out += ",\"color\":";
-        appendNumber(out, change.state.color);
-        out += ",\"left\":";
-        appendNode(out, change.state.left);
-        out += ",\"right\":";
-        appendNode(out, change.state.right);
-        out += '}';
-    }
-    out += ']';
+    out += "},\"changes\":";
+    appendChanges(out, step.changes);
     if (step.root) {
         out += ",\"root\":";
         appendNode(out, *step.root);
@@ -111,6 +130,9 @@ void appendStep(std::string& out, const Step& step) {
         out += "\",\"node\":";
         appendNode(out, step.brokenAt);
         out += '}';
+    }
+    if (step.event) {
+        appendEvent(out, *step.event);
     }
     out += '}';
 }

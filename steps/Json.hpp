@@ -16,7 +16,12 @@
 // and, optional to readers, "stale" (the names of the cursors that are not
 // the parent of the one below them) and "broken" ({"rule", "node"}: the
 // red-black rule the tree breaks at that moment, if any; rule is one of
-// "colors", "black-root", "red-red", "black-height", "order", "once"). An
+// "colors", "black-root", "red-red", "black-height", "order", "once") and
+// "event": what the step did, when it flipped or rotated: {"kind": "flip",
+// "node": X} (the step of "if oncesi"), {"kind": "single", "node": G} or
+// {"kind": "double", "node": G, "first": [CHANGE, ...]} (the step after it,
+// G the grandparent), where "first" is the tree between the two rotations
+// of a double rotation as changes from the step before. An
 // insertion into a tree too large for the rules to be checked at every step
 // says "checked": false, and its steps have no "broken".
 // Replaying the changes in order gives the tree at every step.

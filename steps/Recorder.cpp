@@ -92,6 +92,10 @@ TreeNode* Recorder::makeNode(int key) {
     return node;
 }
 
+TreeNode* Recorder::nodeAt(int number) const {
+    return number == kNoNode ? nullptr : &blocks_[number / kBlock][number % kBlock];
+}
+
 NodeState Recorder::stateOf(const TreeNode* node) const {
     return {node->getColor(), numberOf(node->Sol()), numberOf(node->Sag())};
 }
@@ -132,6 +136,7 @@ void Recorder::recordStep(std::optional<std::string> line) {
     const int rootBefore = root_;
     std::vector<std::optional<NodeState>> before = collectChanges(step);
     markStale(step);
+    findEvent(step, before);
     checkRules(step);
     const auto stateAt = [this](int node) -> const NodeState& { return known_[node].state; };
     step.explain = explain(Observed{keys_, stateAt, recording_->key, recording_->node, rootBefore,
@@ -213,6 +218,83 @@ void Recorder::markStale(Step& step) const {
             step.stale[below + 1] = above != kNoNode || step.stale[below];
         }
     }
+}
+
+// The library flips colors between "handle basi" and "if oncesi", and
+// rotates between "if oncesi" and the next trace line; which rotation it made
+// shows in the new top, which `current` holds then: the parent of the step
+// before (single) or its current (double).
+void Recorder::findEvent(Step& step, const std::vector<std::optional<NodeState>>& before) {
+    const std::vector<Step>& steps = recording_->steps;
+    if (step.line == "if oncesi" && !step.changes.empty()) {
+        step.event = Event{EventKind::Flip, step.cursors[kCurrent], {}};
+        return;
+    }
+    const bool afterIfOncesi = steps.size() >= 2 && steps[steps.size() - 2].line == "if oncesi";
+    bool relinked = false;
+    for (std::size_t i = 0; i < step.changes.size(); ++i) {
+        const NodeState& now = step.changes[i].state;
+        relinked |= before[i] && (before[i]->left != now.left || before[i]->right != now.right);
+    }
+    if (!afterIfOncesi || !relinked) {
+        return;
+    }
+    const int top = step.cursors[kCurrent];
+    if (top == lastCursors_[kParent]) {
+        step.event = Event{EventKind::Single, lastCursors_[kGrand], {}};
+    } else if (top == lastCursors_[kCurrent]) {
+        step.event = Event{EventKind::Double, lastCursors_[kGrand], firstRotation(step, before)};
+    }
+}
+
+// The tree between the two halves of a double rotation. Insert writes no
+// trace line there, so it is made again: the library's own rotate() runs at
+// copies of grand G, parent P and current X as the step before left them,
+// which changes the links of these three alone. G is colored as the step
+// ends: Insert colors it red before the first rotation (X turns black only
+// after the second).
+std::vector<Change> Recorder::firstRotation(const Step& step,
+                                            const std::vector<std::optional<NodeState>>& before) {
+    const std::array<int, 3> nodes{lastCursors_[kGrand], lastCursors_[kParent],
+                                   lastCursors_[kCurrent]};
+    std::array<NodeState, 3> was;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        was[i] = known_[nodes[i]].state;  // the state after this step, unless it changed here
+        for (std::size_t c = 0; c < step.changes.size(); ++c) {
+            if (step.changes[c].node == nodes[i] && before[c]) {
+                was[i] = *before[c];
+            }
+        }
+    }
+    std::array<TreeNode, 3> copies;
+    const auto pointerTo = [&](int number) {
+        const auto at = std::find(nodes.begin(), nodes.end(), number);
+        return at != nodes.end() ? &copies[static_cast<std::size_t>(at - nodes.begin())]
+                                 : nodeAt(number);
+    };
+    const auto numberAt = [&](const TreeNode* node) {
+        const auto at = std::find_if(copies.begin(), copies.end(),
+                                     [&](const TreeNode& copy) { return &copy == node; });
+        return at != copies.end() ? nodes[static_cast<std::size_t>(at - copies.begin())]
+                                  : numberOf(node);
+    };
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        copies[i] = TreeNode(keys_[nodes[i]], was[i].color);
+        copies[i].SolYap(pointerTo(was[i].left));
+        copies[i].SagYap(pointerTo(was[i].right));
+    }
+    copies[0].setColor(known_[nodes[0]].state.color);
+    tree_.rotate(recording_->key, &copies[0]);
+
+    std::vector<Change> changes;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const NodeState now{copies[i].getColor(), numberAt(copies[i].Sol()),
+                            numberAt(copies[i].Sag())};
+        if (now != was[i]) {
+            changes.push_back({nodes[i], now});
+        }
+    }
+    return changes;
 }
 
 // The rules change only when the tree does, so the checker runs only then;

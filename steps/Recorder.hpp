@@ -71,10 +71,14 @@ private:
     void recordLine(std::string line);
     int numberOf(const TreeNode* node) const;
     TreeNode* makeNode(int key);
+    TreeNode* nodeAt(int number) const;
     NodeState stateOf(const TreeNode* node) const;
     void recordStep(std::optional<std::string> line);
     std::vector<std::optional<NodeState>> collectChanges(Step& step);
     void markStale(Step& step) const;
+    void findEvent(Step& step, const std::vector<std::optional<NodeState>>& before);
+    std::vector<Change> firstRotation(const Step& step,
+                                      const std::vector<std::optional<NodeState>>& before);
     void checkRules(Step& step);
 
     // The nodes, in blocks that never move; a node's number is its place.

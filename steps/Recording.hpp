@@ -33,6 +33,19 @@ struct Change {
     NodeState state;
 };
 
+// What a step did to the colors or the shape of the tree, when it flipped or
+// rotated: a color flip at `node` (the step of "if oncesi", at current), or
+// a single or double rotation at `node`, the grandparent (the step after
+// "if oncesi"). A double rotation's first half, the rotation at the parent,
+// happens between two trace lines; firstRotation is the tree between the two
+// halves, as changes from the step before.
+enum class EventKind { Flip, Single, Double };
+struct Event {
+    EventKind kind = EventKind::Flip;
+    int node = kNoNode;
+    std::vector<Change> firstRotation;  // Double only
+};
+
 enum Cursor { kCurrent, kParent, kGrand, kGreat };
 constexpr std::array<const char*, 4> kCursorNames{"current", "parent", "grand", "great"};
 
@@ -45,6 +58,7 @@ struct Step {
     std::string explain;               // what happened, in plain English
     TreeRule broken = TreeRule::None;  // the rule the tree breaks at this moment, if
     int brokenAt = kNoNode;            // the recorder checks the rules; and where
+    std::optional<Event> event;        // a flip or a rotation, if the step made one
 };
 
 struct Insertion {

@@ -13,14 +13,18 @@ const TreeNode* Replay::node(int number) const {
 }
 
 void Replay::apply(const Step& step) {
-    for (const Change& change : step.changes) {
+    apply(step.changes);
+    if (step.root) {
+        root_ = at(*step.root);
+    }
+}
+
+void Replay::apply(const std::vector<Change>& changes) {
+    for (const Change& change : changes) {
         TreeNode* changed = at(change.node);
         changed->setColor(change.state.color);
         changed->SolYap(at(change.state.left));
         changed->SagYap(at(change.state.right));
-    }
-    if (step.root) {
-        root_ = at(*step.root);
     }
 }
 

@@ -20,6 +20,8 @@ public:
     // Applies one step's changes and its new root, if any. Precondition:
     // the steps come in the order they were recorded.
     void apply(const Step& step);
+    // Applies changes alone, such as a double rotation's first half.
+    void apply(const std::vector<Change>& changes);
 
     const TreeNode* root() const { return root_; }
     const TreeNode* node(int number) const;

@@ -207,6 +207,108 @@ TEST(RecorderTest, ReplayingTheChangesGivesTheLiveTreeAtEveryStep) {
     }
 }
 
+// The events of the last insertion, as "flip 6, single 2, double 22", and
+// for a double rotation the tree between its two halves.
+struct EventCase {
+    const char* name;
+    std::vector<int> keys;
+    const char* events;
+    const char* between;  // the whole tree after the first half of a double rotation, or ""
+};
+
+void PrintTo(const EventCase& c, std::ostream* os) { *os << c.name; }
+
+class EventTest : public testing::TestWithParam<EventCase> {};
+
+TEST_P(EventTest, TheLastInsertionsFlipsAndRotationsAreNamedWhereTheyHappen) {
+    const EventCase& c = GetParam();
+    steps::Recorder recorder;
+    steps::Replay replay(c.keys);
+    std::string events;
+    std::string between;
+    for (const int key : c.keys) {
+        events.clear();
+        for (const Step& step : recorder.insert(key).steps) {
+            if (step.event) {
+                static const char* const kinds[] = {"flip", "single", "double"};
+                events += (events.empty() ? "" : ", ") +
+                          std::string(kinds[static_cast<int>(step.event->kind)]) + " " +
+                          std::to_string(c.keys[step.event->node]);
+            }
+            if (step.event && step.event->kind == steps::EventKind::Double) {
+                replay.apply(step.event->firstRotation);
+                between = describe(replay.root());
+            }
+            replay.apply(step);
+        }
+    }
+    EXPECT_EQ(events, c.events);
+    EXPECT_EQ(between, c.between);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Insertions, EventTest,
+    testing::Values(
+        EventCase{"NoneUnderABlackParent", {3, 2}, "", ""},
+        EventCase{"FlipAtTheRoot", {2, 1, 3, 4}, "flip 2", ""},
+        EventCase{"SingleRotationAtTheNewNode", {3, 2, 1}, "single 3", ""},
+        EventCase{"DoubleRotationLeftThenRight", {22, 7, 10}, "double 22", "22R(10R(7R, .), .)"},
+        EventCase{"DoubleRotationRightThenLeft", {7, 22, 10}, "double 7", "7R(., 10R(., 22R))"},
+        EventCase{"FlipThenSingleRotation", {1, 2, 3, 4, 5, 6, 7, 8}, "flip 6, single 2", ""},
+        // The subtrees of the node that moves up change parent: 5 goes to 7.
+        EventCase{"FlipThenDoubleRotationDuringTheDescent",
+                  {1, 2, 3, 7, 8, 4, 5, 6},
+                  "flip 4, double 2",
+                  "2R(1B, 4R(3B, 7R(5B, 8B)))"}),
+    [](const testing::TestParamInfo<EventCase>& info) { return std::string(info.param.name); });
+
+// Over many random insertions: a flip leaves its node red over black
+// children; a rotation puts the new top over the grandparent; and between
+// the halves of a double rotation the nodes keep their order while the
+// path from the grandparent runs straight: current under it, on the side
+// parent was, and parent under current on the same side.
+TEST(RecorderTest, EveryEventShowsInTheTreeItNames) {
+    std::mt19937 rng(7);
+    std::size_t doubles = 0;
+    for (int run = 0; run < 20; ++run) {
+        std::vector<int> keys(150);
+        std::generate(keys.begin(), keys.end(), [&] { return rbtest::randomKey(rng); });
+        steps::Recorder recorder;
+        steps::Replay replay(keys);
+        std::array<int, 4> cursors{};
+        for (const int key : keys) {
+            for (const Step& step : recorder.insert(key).steps) {
+                const auto node = [&](int number) { return replay.node(number); };
+                if (step.event && step.event->kind == steps::EventKind::Double) {
+                    ++doubles;
+                    const TreeNode* g = node(cursors[steps::kGrand]);
+                    const TreeNode* p = node(cursors[steps::kParent]);
+                    const TreeNode* x = node(cursors[steps::kCurrent]);
+                    const bool left = g->Sol() == p;
+                    const auto order = rbtest::inOrderNodes(replay.root());
+                    replay.apply(step.event->firstRotation);
+                    EXPECT_EQ(rbtest::inOrderNodes(replay.root()), order);
+                    EXPECT_EQ(left ? g->Sol() : g->Sag(), x) << describe(replay.root());
+                    EXPECT_EQ(left ? x->Sol() : x->Sag(), p) << describe(replay.root());
+                }
+                replay.apply(step);
+                if (step.event && step.event->kind == steps::EventKind::Flip) {
+                    const TreeNode* x = node(step.event->node);
+                    EXPECT_EQ(step.event->node, step.cursors[steps::kCurrent]);
+                    EXPECT_TRUE(rbtree::isRed(x) && !rbtree::isRed(x->Sol()) &&
+                                !rbtree::isRed(x->Sag()));
+                } else if (step.event) {
+                    const TreeNode* top = node(step.cursors[steps::kCurrent]);
+                    const TreeNode* g = node(step.event->node);
+                    EXPECT_TRUE(top->Sol() == g || top->Sag() == g) << describe(replay.root());
+                }
+                cursors = step.cursors;
+            }
+        }
+    }
+    EXPECT_GT(doubles, 100U);
+}
+
 // What the steps tell of the rules agrees with the rule checker run on a
 // tree rebuilt from the changes.
 TEST(RecorderTest, EachStepNamesTheRuleTheTreeBreaksThen) {
