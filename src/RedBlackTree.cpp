@@ -153,32 +153,47 @@ void writeLine(const char (&text)[N]) {
     }
 }
 
-// The cursor chain, kept in locals during a descent: the globals are
-// written only where they can be seen, before a trace line, before a
-// reorientation (which reads and moves them) and on return. Muted, the
-// locals save the stores of the trace-only publish() calls: 462 instead of
-// 486 instructions per insertion of random keys, 636 instead of 682 for
-// ascending keys, against a chain of references to the globals (same
-// command as above); with the trace on, every line publishes anyway.
+// The cursor chain, kept in locals during an insertion: the globals are
+// written only where they can be seen, before a trace line and on return.
+// Position-independent code (the static library as well as the shared one)
+// reaches exported variables through the global offset table, and must: an
+// executable that uses a cursor may hold the only copy of it (a copy
+// relocation), which the library then has to write. So the descent and the
+// reorientations work on locals, and a muted insertion reads one global
+// (great) and writes the four once.
+// The two cursors that a reorientation moves.
+struct Moved {
+    TreeNode* current;
+    TreeNode* parent;
+};
+
 struct Chain {
     TreeNode* current;
     TreeNode* parent;
     TreeNode* grand;
     TreeNode* great;
 
+    void take(Moved moved) {
+        current = moved.current;
+        parent = moved.parent;
+    }
+    static Chain published() { return {::current, ::parent, ::grand, ::great}; }
     void publish() const {
         ::current = current;
         ::parent = parent;
         ::grand = grand;
         ::great = great;
     }
-    void reload() {
-        current = ::current;
-        parent = ::parent;
-        grand = ::grand;
-        great = ::great;
-    }
 };
+
+// Publishes the chain and writes a trace line, if Shown.
+template <bool Shown, std::size_t N>
+void traceLine(const char (&text)[N], const Chain& chain) {
+    if constexpr (Shown) {
+        chain.publish();
+        writeLine(text);
+    }
+}
 
 // Rotates k with its child on item's side and returns the new top, that child.
 TreeNode* rotateTowardItem(const RedBlackTree& tree, int item, TreeNode* k) {
@@ -190,6 +205,59 @@ TreeNode* rotateTowardItem(const RedBlackTree& tree, int item, TreeNode* k) {
     TreeNode* top = k->Sag();
     tree.rotateWithRightChild(k);
     return top;
+}
+
+// (F) at current, then (S) or (D) if parent is red: the work of
+// handleReorient, on cursors in locals. Shown: with its trace, while
+// std::cout is good. The cursors come and go in registers: a chain passed
+// by reference, or returned whole, would keep the caller's chain in memory
+// for the whole descent (473 and 481 instead of 434 instructions per muted
+// insertion of random keys, librbtree.a, bench/count-instructions).
+// Precondition: the cursors describe the search path of item, and the root
+// is black. A red parent is then never the root, so grand is a node; great
+// is nullptr exactly when grand is the root.
+template <bool Shown>
+Moved reorient(RedBlackTree& tree, int item, TreeNode* current, TreeNode* parent, TreeNode* grand,
+               TreeNode* great) {
+    Chain chain{current, parent, grand, great};
+    const bool shown = Shown && !std::cout.fail();
+    if (shown) {
+        traceLine<true>("handle basi\n", chain);
+    }
+    if (chain.current == nullptr) {
+        return {chain.current, chain.parent};
+    }
+    // (F): current red, its children black.
+    chain.current->setColor(kRed);
+    if (chain.current->Sol() != nullptr) {
+        chain.current->Sol()->setColor(kBlack);
+    }
+    if (chain.current->Sag() != nullptr) {
+        chain.current->Sag()->setColor(kBlack);
+    }
+    if (shown) {
+        traceLine<true>("if oncesi\n", chain);
+    }
+
+    if (isRed(chain.parent)) {
+        chain.grand->setColor(kRed);
+        // The path bends between grand and current when item lies on one
+        // side of grand and on the other side of parent: (D) rotates at
+        // parent first, which makes the path straight as in (S).
+        if ((item < chain.grand->getKey()) != (item < chain.parent->getKey())) {
+            chain.parent = tree.rotate(item, chain.grand);
+        }
+        // (S), or the second half of (D): the rotation at grand.
+        if (chain.great != nullptr) {
+            chain.current = tree.rotate(item, chain.great);
+        } else {
+            chain.current = rotateTowardItem(tree, item, tree.Kok());
+            tree.kokYap(chain.current);
+        }
+        chain.current->setColor(kBlack);
+    }
+    tree.Kok()->setColor(kBlack);  // (F) at the root made it red
+    return {chain.current, chain.parent};
 }
 
 // Holds std::cout's exception mask off for one insertion: a trace line that
@@ -224,17 +292,6 @@ private:
 template <bool Shown>
 void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
     const int x = yeni->getKey();
-    const auto line = [](const auto& text, const Chain& chain) {
-        if constexpr (Shown) {
-            chain.publish();
-            writeLine(text);
-        }
-    };
-    const auto reorient = [&](Chain& chain) {
-        chain.publish();
-        tree.handleReorient(x);
-        chain.reload();
-    };
 
     // A tree built by hand may have a red root; the invariant above needs it
     // black, as every reorientation leaves it.
@@ -244,11 +301,11 @@ void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
     }
     // great keeps its old value until the first pass sets it.
     Chain chain{root, nullptr, nullptr, great};
-    line("1\n", chain);
+    traceLine<Shown>("1\n", chain);
 
     // The root, which no pass steps onto: only (F) can happen here.
     if (chain.current != nullptr && hasTwoRedChildren(chain.current)) {
-        reorient(chain);
+        chain.take(reorient<Shown>(tree, x, chain.current, chain.parent, chain.grand, chain.great));
     }
     while (chain.current != nullptr) {
         chain.great = chain.grand;
@@ -256,13 +313,15 @@ void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
         chain.parent = chain.current;
         // An equal key goes right.
         chain.current = x < chain.current->getKey() ? chain.current->Sol() : chain.current->Sag();
-        line("while\n", chain);
+        traceLine<Shown>("while\n", chain);
         if (chain.current != nullptr && hasTwoRedChildren(chain.current)) {
-            reorient(chain);  // (F), then (S) or (D) if parent is red
+            // (F), then (S) or (D) if parent is red.
+            chain.take(
+                reorient<Shown>(tree, x, chain.current, chain.parent, chain.grand, chain.great));
         }
-        line("while sonu\n", chain);
+        traceLine<Shown>("while sonu\n", chain);
     }
-    line("5\n", chain);
+    traceLine<Shown>("5\n", chain);
 
     // yeni holds x, so if the descent met it, it went right from it onto an
     // empty link: yeni is where it would be linked.
@@ -271,8 +330,8 @@ void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
         return;
     }
     chain.current = yeni;
-    chain.publish();
     if (tree.Kok() == nullptr) {
+        chain.publish();
         tree.kokYap(yeni);
         yeni->setColor(kBlack);
         return;
@@ -284,7 +343,24 @@ void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
     }
     // The new node is red under parent, like a flipped node: (S) or (D) if
     // parent is red.
-    tree.handleReorient(x);
+    chain.take(reorient<Shown>(tree, x, chain.current, chain.parent, chain.grand, chain.great));
+    chain.publish();
+}
+
+// The traced insertion while std::cout is good, else the muted one.
+void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
+    if (std::cout.fail()) {
+        insertTopDown<false>(tree, yeni);
+    } else {
+        insertTopDown<true>(tree, yeni);
+    }
+}
+
+// For a std::cout that throws on failure: a rare setting, kept out of line.
+[[gnu::noinline]] void insertHoldingExceptions(RedBlackTree& tree, TreeNode* yeni) {
+    ExceptionsHeld held;
+    insertTopDown(tree, yeni);
+    held.release();
 }
 
 }  // namespace
@@ -299,13 +375,11 @@ void RedBlackTree::Insert(TreeNode* yeni) {
     if (yeni == nullptr || yeni->Sol() != nullptr || yeni->Sag() != nullptr || yeni == Kok()) {
         return;
     }
-    ExceptionsHeld held;
-    if (std::cout.fail()) {
-        insertTopDown<false>(*this, yeni);
+    if (std::cout.exceptions() == std::ios::goodbit) {
+        insertTopDown(*this, yeni);
     } else {
-        insertTopDown<true>(*this, yeni);
+        insertHoldingExceptions(*this, yeni);
     }
-    held.release();
 }
 
 void RedBlackTree::Delete(int /*key*/) {}
@@ -333,45 +407,10 @@ TreeNode* RedBlackTree::rotate(const int& item, TreeNode* theParent) const {
     return top;
 }
 
-// Precondition: the cursors describe the search path of item, and the root
-// is black. A red parent is then never the root, so grand is a node; great
-// is nullptr exactly when grand is the root.
+// Reads the cursors on entry and writes them at each trace line and on
+// return. Precondition: as for reorient above.
 void RedBlackTree::handleReorient(const int& item) {
-    const bool shown = !std::cout.fail();
-    if (shown) {
-        writeLine("handle basi\n");
-    }
-    if (current == nullptr) {
-        return;
-    }
-    // (F): current red, its children black.
-    current->setColor(kRed);
-    if (current->Sol() != nullptr) {
-        current->Sol()->setColor(kBlack);
-    }
-    if (current->Sag() != nullptr) {
-        current->Sag()->setColor(kBlack);
-    }
-    if (shown) {
-        writeLine("if oncesi\n");
-    }
-
-    if (isRed(parent)) {
-        grand->setColor(kRed);
-        // The path bends between grand and current when item lies on one
-        // side of grand and on the other side of parent: (D) rotates at
-        // parent first, which makes the path straight as in (S).
-        if ((item < grand->getKey()) != (item < parent->getKey())) {
-            parent = rotate(item, grand);
-        }
-        // (S), or the second half of (D): the rotation at grand.
-        if (great != nullptr) {
-            current = rotate(item, great);
-        } else {
-            current = rotateTowardItem(*this, item, Kok());
-            kokYap(current);
-        }
-        current->setColor(kBlack);
-    }
-    Kok()->setColor(kBlack);  // (F) at the root made it red
+    Chain chain = Chain::published();
+    chain.take(reorient<true>(*this, item, chain.current, chain.parent, chain.grand, chain.great));
+    chain.publish();
 }
