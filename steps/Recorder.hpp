@@ -49,6 +49,10 @@ public:
 
     // The tree itself, as it stands.
     const TreeNode* liveRoot() { return tree_.Kok(); }
+    // The same tree for the library's queries, which leave it as it is, and
+    // the number of a node they return: kNoNode for nullptr.
+    SearchTree& queries() { return tree_; }
+    int numberOf(const TreeNode* node) const;
 
     // Each step tells which rule the tree breaks at that moment (the lesson
     // of a color flip that puts a red node under a red parent), as long as
@@ -69,7 +73,6 @@ private:
     class LineCatcher;
 
     void recordLine(std::string line);
-    int numberOf(const TreeNode* node) const;
     TreeNode* makeNode(int key);
     TreeNode* nodeAt(int number) const;
     NodeState stateOf(const TreeNode* node) const;
