@@ -12,6 +12,7 @@
 #include "TreeCheck.hpp"
 #include "TreeNode.hpp"
 #include "drawing.hpp"
+#include "keys.hpp"
 #include "neighbourhood.hpp"
 #include "page.hpp"
 #include "show_options.hpp"
@@ -246,6 +247,31 @@ bool insertAndDraw(const Options& options, const std::vector<int>& keys, bool co
     return !options.check || reportCheck(tree.Kok());
 }
 
+constexpr const char* kReadError = "rbtree-show: cannot read standard input: ";
+
+// The keys on standard input, parsed as they are read. On failure nothing,
+// and `error` says why: a read error (it starts with kReadError) or the
+// first token that is not a key, met before anything after it is read.
+std::optional<std::vector<int>> readKeys(std::string& error) {
+    std::vector<int> keys;
+    show::KeyReader reader;
+    std::array<char, 65536> buffer;
+    errno = 0;
+    for (std::size_t got; (got = std::fread(buffer.data(), 1, buffer.size(), stdin)) > 0;) {
+        if (!reader.read({buffer.data(), got}, keys, error)) {
+            return std::nullopt;
+        }
+    }
+    if (std::ferror(stdin) != 0) {
+        error = kReadError + std::string(std::strerror(errno != 0 ? errno : EIO));
+        return std::nullopt;
+    }
+    if (!reader.end(keys, error)) {
+        return std::nullopt;
+    }
+    return keys;
+}
+
 // Reports a failed write of standard output; returns the exit status.
 int reportWriteError(int error) {
     std::cerr << "rbtree-show: cannot write standard output: "
@@ -266,23 +292,13 @@ int run(int argc, char** argv) {
         std::cout << show::helpText();
         return std::cout.flush() ? 0 : reportWriteError(errno);
     }
-    std::vector<std::string> tokens = options->keyTokens;
-    if (options->fromInput) {
-        errno = 0;
-        for (std::string token; std::cin >> token;) {
-            tokens.push_back(std::move(token));
-        }
-        // std::cin reads through stdio: a read error shows there.
-        if (std::cin.bad() || std::ferror(stdin) != 0) {
-            std::cerr << "rbtree-show: cannot read standard input: "
-                      << std::strerror(errno != 0 ? errno : EIO) << "\n";
-            return 1;
-        }
+    std::optional<std::vector<int>> keys = show::parseKeys(options->keyTokens, error);
+    if (keys && options->fromInput) {
+        keys = readKeys(error);
     }
-    const std::optional<std::vector<int>> keys = show::parseKeys(tokens, error);
     if (!keys) {
         std::cerr << error << "\n";
-        return 2;
+        return error.rfind(kReadError, 0) == 0 ? 1 : 2;
     }
 
     errno = 0;

@@ -3,9 +3,6 @@
 #include "wrap.hpp"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
-#include <limits>
 
 namespace show {
 
@@ -83,19 +80,6 @@ const OptionEntry* findOption(const std::string& name) {
     return found == table.end() ? nullptr : &*found;
 }
 
-bool isDecimal(const std::string& token) {
-    std::size_t digits = token[0] == '-' || token[0] == '+' ? 1 : 0;
-    if (digits == token.size()) {
-        return false;
-    }
-    for (; digits < token.size(); ++digits) {
-        if (token[digits] < '0' || token[digits] > '9') {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Looks like a key rather than an option: "-5" is a key, "-x" an option.
 bool looksNumeric(const std::string& token) {
     return token.size() > 1 && token[0] == '-' && token[1] >= '0' && token[1] <= '9';
@@ -145,10 +129,9 @@ std::string helpText() {
     return out;
 }
 
-std::string quoted(const std::string& token) {
-    constexpr std::size_t kLongest = 40;
+std::string quoted(std::string_view token) {
     std::string out = "'";
-    for (std::size_t i = 0; i < token.size() && i < kLongest; ++i) {
+    for (std::size_t i = 0; i < token.size() && i < kQuotedBytes; ++i) {
         const auto byte = static_cast<unsigned char>(token[i]);
         if (byte < 0x20 || byte >= 0x7f || byte == '\\') {
             static constexpr char kHex[] = "0123456789abcdef";
@@ -159,23 +142,7 @@ std::string quoted(const std::string& token) {
             out += static_cast<char>(byte);
         }
     }
-    return out + (token.size() > kLongest ? "...'" : "'");
-}
-
-std::optional<int> parseKey(const std::string& token, std::string& error) {
-    if (token.empty() || !isDecimal(token)) {
-        error = "rbtree-show: " + quoted(token) + " is not a decimal integer";
-        return std::nullopt;
-    }
-    errno = 0;
-    const long long value = std::strtoll(token.c_str(), nullptr, 10);
-    if (errno == ERANGE || value < std::numeric_limits<int>::min() ||
-        value > std::numeric_limits<int>::max()) {
-        error = "rbtree-show: " + quoted(token) +
-                " is out of range: keys are 32-bit signed integers, -2147483648 to 2147483647";
-        return std::nullopt;
-    }
-    return static_cast<int>(value);
+    return out + (token.size() > kQuotedBytes ? "...'" : "'");
 }
 
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -246,20 +213,6 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
         return fail("--explain writes text; the html and json formats explain every step already");
     }
     return options;
-}
-
-std::optional<std::vector<int>> parseKeys(const std::vector<std::string>& tokens,
-                                          std::string& error) {
-    std::vector<int> keys;
-    keys.reserve(tokens.size());
-    for (const std::string& token : tokens) {
-        const std::optional<int> key = parseKey(token, error);
-        if (!key) {
-            return std::nullopt;
-        }
-        keys.push_back(*key);
-    }
-    return keys;
 }
 
 }  // namespace show

@@ -3,8 +3,10 @@
 #ifndef RBTREE_SHOW_OPTIONS_HPP
 #define RBTREE_SHOW_OPTIONS_HPP
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace show {
@@ -29,23 +31,15 @@ struct Options {
 std::string usage();
 std::string helpText();
 
-// Parses a key: an optional sign and decimal digits, within the 32-bit
-// signed range. On failure returns nothing and says why in `error`.
-std::optional<int> parseKey(const std::string& token, std::string& error);
-
 // Parses the arguments (without the program name). On failure returns
 // nothing and sets `error` to the message for standard error.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
 
-// The keys the tokens give; on failure nothing, and `error` names the first
-// token that is not a key.
-std::optional<std::vector<int>> parseKeys(const std::vector<std::string>& tokens,
-                                          std::string& error);
-
 // A token as a message quotes it: in single quotes, at most 40 bytes of it
 // (then "..."), and every byte that is not printable ASCII, or a backslash,
 // as \xHH, so that no input can send control sequences to a terminal.
-std::string quoted(const std::string& token);
+constexpr std::size_t kQuotedBytes = 40;
+std::string quoted(std::string_view token);
 
 }  // namespace show
 

@@ -1,6 +1,7 @@
 // rbtree-show as a process: drawings against golden files, options, and the
 // bad input it must refuse before drawing anything.
 #include "Recorder.hpp"
+#include "keys.hpp"
 #include "process.hpp"
 
 #include <gtest/gtest.h>
@@ -111,6 +112,38 @@ TEST(ShowTest, CheckReportsTheVerdict) {
     const RunResult run = runShow({"--check", "5", "4", "3", "2", "1"});
     EXPECT_EQ(run.err, "rbtree-show: check: ok\n");
     EXPECT_EQ(run.status, 0);
+}
+
+// A bad token ends the reading: what follows it stays unread (here for the
+// shell's wc, which shares the input's offset).
+TEST(ShowTest, StopsReadingAtTheFirstBadToken) {
+    std::string input = "1 x ";
+    for (int i = 0; i < 500'000; ++i) {
+        input += "2 ";
+    }
+    const RunResult run = rbtest::runProgram(
+        "/bin/sh", {"-c", "\"$0\"; echo \" status $?\"; wc -c", RBTREE_SHOW_PATH}, input);
+    EXPECT_EQ(run.err, "rbtree-show: 'x' is not a decimal integer\n");
+    std::istringstream out(run.out);
+    std::string status;
+    std::size_t unread = 0;
+    out >> status >> status >> unread;
+    EXPECT_EQ(status, "2") << run.out;
+    EXPECT_GT(unread, input.size() / 2) << run.out;
+}
+
+// Keys split anywhere between reads, and every white space byte.
+TEST(ShowTest, KeysAreReadAcrossReadsAndWhiteSpace) {
+    const std::string input = "1\t-2\n+3\v4\f5\r 0006";
+    for (std::size_t cut = 0; cut <= input.size(); ++cut) {
+        show::KeyReader reader;
+        std::vector<int> keys;
+        std::string error;
+        EXPECT_TRUE(reader.read(input.substr(0, cut), keys, error)) << error;
+        EXPECT_TRUE(reader.read(input.substr(cut), keys, error)) << error;
+        EXPECT_TRUE(reader.end(keys, error)) << error;
+        EXPECT_EQ(keys, (std::vector<int>{1, -2, 3, 4, 5, 6})) << "cut at " << cut;
+    }
 }
 
 // Standard input closed, or a directory: a read error, not an empty tree.
@@ -244,6 +277,19 @@ TEST_F(ShowMemoryTest, APageIsWrittenWholeInLittleMemory) {
     EXPECT_GT(page.size(), 20'000'000u);
     EXPECT_TRUE(endsWith(page, "</html>\n"));
     EXPECT_NE(page.find("{\"key\":5000,"), std::string::npos);
+}
+
+// A token is read byte by byte: 256 MiB of zeros before a 7 are one key,
+// read in 50 MB of address space.
+TEST_F(ShowMemoryTest, ALongTokenTakesNoMemory) {
+    const RunResult run = rbtest::runProgram(
+        "/bin/sh",
+        {"-c",
+         "ulimit -v 50000 && { head -c 268435456 /dev/zero | tr '\\0' 0; echo 7; } | exec \"$0\"",
+         RBTREE_SHOW_PATH});
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "7B\n");
 }
 
 // Memory runs out at one allocation after another: rbtree-show says so and
