@@ -1,4 +1,7 @@
-// Make nodes, insert them, list the keys, ask a few questions.
+// Make nodes, insert them, walk the keys, ask a few questions; then a tree
+// that owns its nodes.
+#include "InOrder.hpp"
+#include "OwningTree.hpp"
 #include "RedBlackTree.hpp"
 #include "TraceMute.hpp"
 #include "TreeNode.hpp"
@@ -7,7 +10,8 @@
 #include <vector>
 
 int main() {
-    // The caller owns the nodes; the tree only links them.
+    // The caller owns the nodes and the tree only links them, so they must
+    // stay where they are: this vector never grows after the insertions.
     std::vector<TreeNode> nodes{TreeNode(20), TreeNode(10), TreeNode(30), TreeNode(10)};
     RedBlackTree tree;
     {
@@ -17,11 +21,23 @@ int main() {
         }
     }
 
-    tree.Sort();  // "10 10 20 30 "
+    for (const TreeNode& node : rbtree::inOrder(tree)) {  // 10 10 20 30
+        std::cout << node.getKey() << ' ';
+    }
     std::cout << '\n';
 
     const TreeNode* next = tree.Successor(15);  // first key greater than 15: 20
     const TreeNode* least = tree.Minimum();     // 10
     const TreeNode* at = tree.Search(25);       // absent: 30, the node 25 would hang under
     std::cout << next->getKey() << ' ' << least->getKey() << ' ' << at->getKey() << '\n';
+
+    // Nodes made, kept and freed by the tree; insert() writes no trace.
+    rbtree::OwningTree owned;
+    for (int key : {5, 3, 8, 3}) {
+        owned.insert(key);
+    }
+    for (const TreeNode& node : rbtree::reverseOrder(owned.tree())) {  // 8 5 3 3
+        std::cout << node.getKey() << ' ';
+    }
+    std::cout << "(" << owned.size() << " keys)\n";
 }

@@ -287,9 +287,9 @@ int run(int argc, char** argv) {
         std::cerr << error << (error.back() == '\n' ? "" : "\n");
         return 2;
     }
-    if (options->help) {
+    if (options->help || options->version) {
         errno = 0;
-        std::cout << show::helpText();
+        std::cout << (options->help ? show::helpText() : show::versionText());
         return std::cout.flush() ? 0 : reportWriteError(errno);
     }
     std::optional<std::vector<int>> keys = show::parseKeys(options->keyTokens, error);

@@ -1,5 +1,7 @@
 #include "show_options.hpp"
 
+#include <rbtree/version.hpp>
+
 #include "wrap.hpp"
 
 #include <algorithm>
@@ -68,6 +70,12 @@ const std::vector<OptionEntry>& optionTable() {
          "check the tree's rules and report on standard error",
          [](Options& o, std::size_t) { o.check = true; }},
         {"--help", "-h", nullptr, {}, "this text", [](Options& o, std::size_t) { o.help = true; }},
+        {"--version",
+         nullptr,
+         nullptr,
+         {},
+         "the version of rbtree-show",
+         [](Options& o, std::size_t) { o.version = true; }},
     };
     return table;
 }
@@ -127,6 +135,13 @@ std::string helpText() {
         }
     }
     return out;
+}
+
+std::string versionText() {
+    return "rbtree-show (rbtree) " RBTREE_VERSION_STRING
+           "\n"
+           "Copyright (c) 2026 the rbtree developers\n"
+           "License MIT: <https://opensource.org/licenses/MIT>\n";
 }
 
 std::string quoted(std::string_view token) {

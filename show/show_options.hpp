@@ -22,6 +22,7 @@ struct Options {
     bool explain = false;
     bool check = false;
     bool help = false;
+    bool version = false;
     bool fromInput = false;  // keys come from standard input
     std::vector<std::string> keyTokens;
 };
@@ -30,6 +31,8 @@ struct Options {
 // every option (-h, --help).
 std::string usage();
 std::string helpText();
+// The GNU-style answer to --version: name, package and version, licence.
+std::string versionText();
 
 // Parses the arguments (without the program name). On failure returns
 // nothing and sets `error` to the message for standard error.

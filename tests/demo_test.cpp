@@ -30,7 +30,8 @@ TEST_P(DemoTest, WritesExactlyTheDemonstrationAndExitsZero) {
 
 INSTANTIATE_TEST_SUITE_P(Arguments, DemoTest,
                          testing::Values(std::vector<std::string>{}, std::vector<std::string>{"x"},
-                                         std::vector<std::string>{"--help", "-v", "42", ""}));
+                                         std::vector<std::string>{"--help", "-v", "42", ""},
+                                         std::vector<std::string>{"--version"}));
 
 TEST(DemoTest, ReportsAnOutputThatCannotBeWritten) {
     if (std::ifstream("/dev/full").fail()) GTEST_SKIP() << "no /dev/full on this system";

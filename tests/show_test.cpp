@@ -4,6 +4,8 @@
 #include "keys.hpp"
 #include "process.hpp"
 
+#include <rbtree/version.hpp>
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -106,6 +108,21 @@ TEST(ShowTest, HelpPrintsUsageAndEveryOptionAndExitsZero) {
         EXPECT_EQ(run.err, "");
         EXPECT_EQ(run.status, 0);
     }
+}
+
+// GNU style: "program (package) version" first, on standard output, and
+// the version is the project's, through <rbtree/version.hpp>.
+TEST(ShowTest, VersionNamesTheProgramPackageAndProjectVersion) {
+    const RunResult run = runShow({"--version", "not-a-key"});
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
+              "rbtree-show (rbtree) " RBTREE_PROJECT_VERSION);
+    EXPECT_NE(run.out.find("License MIT"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(RBTREE_VERSION_STRING, std::to_string(RBTREE_VERSION_MAJOR) + "." +
+                                         std::to_string(RBTREE_VERSION_MINOR) + "." +
+                                         std::to_string(RBTREE_VERSION_PATCH));
+    EXPECT_STREQ(RBTREE_VERSION_STRING, RBTREE_PROJECT_VERSION);
 }
 
 TEST(ShowTest, CheckReportsTheVerdict) {
