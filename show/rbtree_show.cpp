@@ -167,7 +167,7 @@ void writeRecording(steps::Recorder& recorder, const std::vector<int>& keys, ste
 void writePage(steps::Recorder& recorder, const std::vector<int>& keys, steps::Sink& out) {
     const std::string title = "rbtree-show: " + std::to_string(keys.size()) +
                               (keys.size() == 1 ? " insertion" : " insertions");
-    page::write(out, {title, ""},
+    page::write(out, {title, "", page::stepperScript()},
                 [&](steps::Sink& island) { writeRecording(recorder, keys, island); });
 }
 

@@ -121,6 +121,22 @@ test('bad input is named in a message and nothing is inserted', async () => {
   await page.close();
 });
 
+test('an address whose keys cannot be inserted says so, and the playground still works', async () => {
+  const cannot = 'The address holds keys that cannot be inserted: ';
+  const cases = [
+    ['#keys=3,x', cannot + '\u201cx\u201d is not a whole number: keys are integers such as 27 or -3.'],
+    ['#keys=%', cannot + '\u201c%\u201d is not valid percent-encoded text.'],
+    ['#keys=%E0%A4%A&step=2', cannot + '\u201c%E0%A4%A\u201d is not valid percent-encoded text.'],
+  ];
+  for (const [hash, says] of cases) {
+    const page = await open(hash);
+    assert.deepEqual(await message(page), { text: says, error: true }, hash);
+    await type(page, '4 5');
+    assert.deepEqual(await pageRecording(page), recording([4, 5]), hash);
+    await page.close();
+  }
+});
+
 test('10,000 keys pasted at once are all inserted', async () => {
   const page = await open();
   const keys = Array.from({ length: 10000 }, (_, i) => ((i * 7919) % 20011) - 10000);

@@ -32,6 +32,8 @@ private:
 
 }  // namespace
 
+std::string_view stepperScript() { return kJs; }
+
 void write(steps::Sink& out, const Parts& parts, const StepsWriter& writeSteps) {
     const std::string_view html(kHtml);
     for (std::size_t from = 0;;) {
@@ -48,7 +50,7 @@ void write(steps::Sink& out, const Parts& parts, const StepsWriter& writeSteps) 
         } else if (name == "STYLE") {
             out.write(kCss);
         } else if (name == "SCRIPT") {
-            out.write(kJs);
+            out.write(parts.script);
         } else if (name == "STEPS") {
             ScriptSafe island(out);
             writeSteps(island);

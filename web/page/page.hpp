@@ -1,7 +1,8 @@
 // The stepper page: one self-contained HTML file made from the files of
-// this folder (stepper.html, .css and .js) and a recording in the JSON of
-// steps::JsonWriter. The same files make the playground, which adds the
-// library compiled to WebAssembly.
+// this folder (stepper.html, .css and the JavaScript modules, joined) and a
+// recording in the JSON of steps::JsonWriter. The same files make the
+// playground, which adds the library compiled to WebAssembly and a script
+// of its own.
 #ifndef RBTREE_TOOLS_PAGE_PAGE_HPP
 #define RBTREE_TOOLS_PAGE_PAGE_HPP
 
@@ -9,13 +10,18 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace page {
 
 struct Parts {
     std::string title;
-    std::string module;  // a script that loads the playground's module, or ""
+    std::string module;       // a script that loads the playground's module, or ""
+    std::string_view script;  // the page's JavaScript: stepperScript(), or the playground's
 };
+
+// The stepper's JavaScript, for a page that shows the recording it carries.
+std::string_view stepperScript();
 
 // Writes the recording: into the sink it is given, which stands where the
 // page's data island is.

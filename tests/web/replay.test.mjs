@@ -1,0 +1,63 @@
+// Replay: the tree at every step is the changes of the steps before it
+// applied in order, whichever way the replay got there.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { Replay } from '../../web/page/replay.js';
+import { recording321 } from './fixture.mjs';
+
+const state = (replay) => ({
+  at: replay.at,
+  root: replay.root,
+  color: Array.from(replay.color),
+  left: Array.from(replay.left),
+  right: Array.from(replay.right),
+});
+
+test('the insertions flatten into one list of steps', () => {
+  const replay = new Replay(recording321);
+  assert.equal(replay.steps.length, 3 + 7 + 9);
+  assert.deepEqual(replay.starts, [0, 3, 10]);
+  assert.deepEqual(replay.steps[12], { insertion: 2, index: 2, step: recording321.insertions[2].steps[2] });
+  assert.equal(replay.at, -1);
+  assert.equal(replay.root, -1);
+});
+
+test('an empty recording has no steps', () => {
+  const replay = new Replay({ keys: [], insertions: [] });
+  assert.deepEqual(replay.steps, []);
+  assert.deepEqual(replay.starts, []);
+});
+
+test('the trees of 3 2 1: the root, a red left child, then the rotation', () => {
+  const replay = new Replay(recording321);
+  const cases = [
+    // [flat step, root, colors (1 red), left, right]
+    [1, -1, [1, 1, 1], [-1, -1, -1], [-1, -1, -1]],
+    [2, 0, [0, 1, 1], [-1, -1, -1], [-1, -1, -1]],
+    [7, 0, [0, 1, 1], [1, -1, -1], [-1, -1, -1]],
+    [17, 0, [0, 1, 1], [1, 2, -1], [-1, -1, -1]],
+    [18, 1, [1, 0, 1], [-1, 2, -1], [-1, 0, -1]],
+  ];
+  for (const [at, root, color, left, right] of cases) {
+    replay.goTo(at);
+    assert.deepEqual(state(replay), { at, root, color, left, right }, `step ${at}`);
+  }
+});
+
+test('every step reached backward is the step reached forward', () => {
+  const forward = new Replay(recording321);
+  const back = new Replay(recording321);
+  const last = forward.steps.length - 1;
+  const seen = [];
+  for (let at = 0; at <= last; ++at) {
+    forward.goTo(at);
+    seen.push(state(forward));
+  }
+  back.goTo(last);
+  for (let at = last; at >= 0; --at) {
+    back.goTo(at);
+    assert.deepEqual(state(back), seen[at], `step ${at}`);
+  }
+  back.goTo(-1);
+  assert.deepEqual(state(back), state(new Replay(recording321)), 'before the first step');
+});

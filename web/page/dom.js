@@ -1,0 +1,41 @@
+// Small helpers for the page's elements. Only the modules that draw or
+// write the page import this; the pure ones stay testable without a DOM.
+const SVG = 'http://www.w3.org/2000/svg';
+
+// The value each element was last given for each attribute that update()
+// writes; kept beside the DOM, not on it.
+const written = new WeakMap();
+
+export const $ = (id) => document.getElementById(id);
+
+// Writes an attribute only when it changes: a large tree changes little
+// from one step to the next, and every write costs the browser work.
+export function update(element, name, value) {
+  const text = String(value);
+  let values = written.get(element);
+  if (!values) {
+    values = new Map();
+    written.set(element, values);
+  }
+  if (values.get(name) !== text) {
+    values.set(name, text);
+    element.setAttribute(name, text);
+  }
+}
+
+export function setShown(element, shown) {
+  const display = shown ? '' : 'none';
+  if (element.style.display !== display) element.style.display = display;
+}
+
+// An SVG element with `attributes`, appended to `parent` when one is given.
+export function make(name, attributes, parent) {
+  const element = document.createElementNS(SVG, name);
+  for (const [key, value] of Object.entries(attributes || {})) {
+    element.setAttribute(key, value);
+  }
+  if (parent) {
+    parent.appendChild(element);
+  }
+  return element;
+}

@@ -1,0 +1,107 @@
+// The words beside the drawing: the step's title and explanation, where
+// each cursor stands, the insertion's trace lines with the current one
+// marked, and which rule the tree breaks at the step, if any.
+import { $ } from './dom.js';
+import { CURSORS, cursorAt } from './cursors.js';
+
+// Every rule a recording can name as broken, in the order the page lists
+// them: the four red-black rules, then the two of any search tree.
+const RULES = [
+  ['colors', 'Every node is red or black.'],
+  ['black-root', 'The root is black.'],
+  ['red-red', 'No red node has a red child.'],
+  ['black-height', 'Every path from a node down to an empty link passes the same number of black nodes.'],
+  ['order', 'Smaller keys lie to the left of a node, the others to its right.'],
+  ['once', 'No link leads to a node that is already in the tree.'],
+];
+
+export class Panel {
+  constructor() {
+    this.insertion = -1;  // the insertion whose trace lines are listed, or -1
+  }
+
+  show(replay, entry) {
+    const insertion = replay.insertions[entry.insertion];
+    const step = entry.step;
+    const title = $('step-title');
+    title.textContent = `Insert ${insertion.key} \u00b7 step ${entry.index + 1} of ${insertion.steps.length}: `;
+    if (step.line === null) {
+      title.appendChild(document.createTextNode('Insert returns'));
+    } else {
+      const code = document.createElement('code');
+      code.textContent = step.line;
+      title.appendChild(code);
+    }
+    $('explain').textContent = step.explain;
+    this.showCursors(replay, step);
+    this.showTrace(insertion, entry);
+    this.showRules(replay, insertion, step);
+  }
+
+  showNothing() {
+    this.insertion = -1;
+    $('step-title').textContent = 'Nothing inserted';
+    $('explain').textContent = 'There are no steps to show.';
+    for (const id of ['cursors', 'trace', 'rules']) $(id).textContent = '';
+  }
+
+  showCursors(replay, step) {
+    const cursors = $('cursors');
+    cursors.textContent = '';
+    for (const name of CURSORS) {
+      const { stale, where } = cursorAt(step, name, replay.keys);
+      const item = document.createElement('li');
+      if (stale) item.className = 'stale';
+      const swatch = document.createElement('span');
+      swatch.className = 'swatch';
+      swatch.style.background = `var(--${name})`;
+      item.appendChild(swatch);
+      item.appendChild(document.createTextNode(`${name}: ${where}${stale ? ' (stale)' : ''}`));
+      item.title = stale ? `${name} is not the parent of the cursor below it: it lags behind after a rotation or before the first pass` : '';
+      cursors.appendChild(item);
+    }
+  }
+
+  showTrace(insertion, entry) {
+    const trace = $('trace');
+    if (this.insertion !== entry.insertion) {
+      this.insertion = entry.insertion;
+      trace.textContent = '';
+      insertion.steps.forEach((s, index) => {
+        const item = document.createElement('li');
+        item.dataset.index = String(index);
+        item.textContent = s.line === null ? 'Insert returns' : s.line;
+        if (s.line === null) item.className = 'returns';
+        trace.appendChild(item);
+      });
+    }
+    Array.from(trace.children).forEach((item, index) => {
+      item.classList.toggle('now', index === entry.index);
+    });
+    const now = trace.children[entry.index];
+    if (now.offsetTop < trace.scrollTop || now.offsetTop + now.offsetHeight > trace.scrollTop + trace.clientHeight) {
+      trace.scrollTop = now.offsetTop - trace.clientHeight / 2;
+    }
+  }
+
+  showRules(replay, insertion, step) {
+    const rules = $('rules');
+    rules.textContent = '';
+    for (const [rule, text] of RULES) {
+      const item = document.createElement('li');
+      item.dataset.rule = rule;
+      if (insertion.checked === false) {
+        item.className = 'unknown';
+        item.textContent = text + ' (not checked in a tree this large)';
+      } else if (step.broken && step.broken.rule === rule) {
+        item.className = 'broken';
+        const at = step.broken.node === null ? '' : ` Broken at ${replay.keys[step.broken.node]}.`;
+        item.textContent = text + at;
+      } else {
+        item.className = 'kept';
+        item.textContent = text;
+      }
+      rules.appendChild(item);
+    }
+  }
+}
