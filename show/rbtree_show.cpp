@@ -3,6 +3,7 @@
 // explained, as text, JSON or an HTML page that steps through them.
 // Exit status: 0 drawn; 1 standard input could not be read, the output could
 // not be written, or --check found a broken rule; 2 bad input or usage.
+#include "InsertionCode.hpp"
 #include "Json.hpp"
 #include "Recorder.hpp"
 #include "RedBlackTree.hpp"
@@ -50,10 +51,10 @@ constexpr std::array<const char*, 4> kShort{"c", "p", "g", "gg"};
 
 // A cursor's value: a key, or the words of a cursor that holds no node
 // (briefly: "above" for above the root).
-std::string cursorValue(const std::vector<int>& keys, const steps::Step& step, int cursor,
+std::string cursorValue(const steps::NodeNames& names, const steps::Step& step, int cursor,
                         bool brief) {
     const int node = step.cursors[cursor];
-    std::string text = node != steps::kNoNode      ? std::to_string(keys[node])
+    std::string text = node != steps::kNoNode      ? names(node)
                        : cursor == steps::kCurrent ? "none"
                        : brief                     ? "above"
                                                    : "above the root";
@@ -61,12 +62,12 @@ std::string cursorValue(const std::vector<int>& keys, const steps::Step& step, i
 }
 
 // "current 5, parent 3, ..."; briefly "c 5, p 3, ...", as the drawing tags them.
-std::string cursorRow(const std::vector<int>& keys, const steps::Step& step, bool brief) {
+std::string cursorRow(const steps::NodeNames& names, const steps::Step& step, bool brief) {
     std::string row;
     for (int cursor = steps::kCurrent; cursor <= steps::kGreat; ++cursor) {
         row += std::string(cursor == steps::kCurrent ? "" : ", ") +
                (brief ? kShort[cursor] : steps::kCursorNames[cursor]) + " " +
-               cursorValue(keys, step, cursor, brief);
+               cursorValue(names, step, cursor, brief);
     }
     return row;
 }
@@ -81,6 +82,21 @@ show::Tags cursorTags(const steps::Replay& replay, const steps::Step& step) {
         }
     }
     return tags;
+}
+
+// The code line that wrote a step's trace line, as the code panel of the
+// page lights it: "insertTopDown: traceLine<Shown>("1\n", chain);", and
+// for the return of Insert "RedBlackTree::Insert returns".
+std::string codeLine(const steps::Step& step) {
+    const std::optional<std::size_t> at = steps::codeLineOf(step.line);
+    if (!at) {
+        return "(no marked code line)";
+    }
+    const steps::CodeLine& code = steps::insertionCode()[*at];
+    if (!step.line) {
+        return code.function + " returns";
+    }
+    return code.function + ": " + code.text.substr(code.text.find_first_not_of(' '));
 }
 
 // Writes `text` in lines of at most 80 columns, the first after `first` and
@@ -117,13 +133,17 @@ void drawChangedTree(const steps::Replay& replay, const show::Neighbourhood& nea
 // tree again after each step that changed it. Written insertion by
 // insertion; stops at the first failed write.
 void explainInsertions(steps::Recorder& recorder, const std::vector<int>& keys, bool color) {
-    std::cout << "Cursors on the tree: c current, p parent, g grand, gg great; an ancestor\n"
-                 "cursor that holds no node stands above the root.\n";
+    writeWrapped("", std::string("Each step: its trace line, the code line of ") +
+                         steps::insertionCodeFile() +
+                         " that wrote it, what it did and the cursors then. Cursors on the "
+                         "tree: c current, p parent, g grand, gg great; an ancestor cursor "
+                         "that holds no node stands above the root.");
     if (keys.size() > kWholeTreeNodes) {
         std::cout << "Past " << kWholeTreeNodes
-                  << " nodes the cursors are listed only when they move, in short (p\n"
-                     "above: above the root), and a changed tree is drawn only around the\n"
-                     "step, with ... for a part left out.\n";
+                  << " nodes the code line that wrote each trace line goes unnamed, the\n"
+                     "cursors are listed only when they move, in short (p above: above the\n"
+                     "root), and a changed tree is drawn only around the step, with ... for a\n"
+                     "part left out.\n";
     }
     steps::Replay replay(keys);
     show::Neighbourhood near(keys.size());
@@ -137,8 +157,14 @@ void explainInsertions(steps::Recorder& recorder, const std::vector<int>& keys, 
             replay.apply(step);
             near.apply(step);
             const std::string line = step.line ? *step.line : "(returns)";
-            writeWrapped("  " + line + std::string(12 - line.size(), ' '), step.explain);
-            std::string row = cursorRow(keys, step, brief);
+            const std::string head = "  " + line + std::string(12 - line.size(), ' ');
+            if (brief) {
+                writeWrapped(head, step.explain);
+            } else {
+                writeWrapped(head, codeLine(step));
+                writeWrapped(std::string(14, ' '), step.explain);
+            }
+            std::string row = cursorRow(recorder.names(), step, brief);
             if (!brief || row != lastRow) {
                 writeWrapped(std::string(14, ' '), row);
                 lastRow = std::move(row);

@@ -52,7 +52,8 @@ const std::vector<OptionEntry>& optionTable() {
          nullptr,
          nullptr,
          {},
-         "text: every trace line explained, with the cursors, and the tree after each step "
+         "text: every trace line explained, with the code line that wrote it, the cursors, and the "
+         "tree after each step "
          "that changed it (past 32 nodes, the part around the step)",
          [](Options& o, std::size_t) { o.explain = true; }},
         {"--color",

@@ -195,6 +195,7 @@ void traceLine(const char (&text)[N], const Chain& chain) {
     }
 }
 
+// code panel: begin (the stepper page shows the code between such marks)
 // Rotates k with its child on item's side and returns the new top, that child.
 TreeNode* rotateTowardItem(const RedBlackTree& tree, int item, TreeNode* k) {
     if (item < k->getKey()) {
@@ -259,6 +260,7 @@ Moved reorient(RedBlackTree& tree, int item, TreeNode* current, TreeNode* parent
     tree.Kok()->setColor(kBlack);  // (F) at the root made it red
     return {chain.current, chain.parent};
 }
+// code panel: end
 
 // Holds std::cout's exception mask off for one insertion: a trace line that
 // cannot be written then sets the stream's state instead of throwing half
@@ -286,6 +288,7 @@ private:
     std::ios::iostate mask_;
 };
 
+// code panel: begin
 // The insertion proper, with its trace (Shown) or muted: one source for
 // both. Returns early, without linking yeni, when the descent meets yeni
 // itself: a leaf of this tree inserted again.
@@ -362,6 +365,7 @@ void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
     insertTopDown(tree, yeni);
     held.release();
 }
+// code panel: end
 
 }  // namespace
 
@@ -369,6 +373,7 @@ RedBlackTree::RedBlackTree() { kokYap(nullptr); }
 
 RedBlackTree::~RedBlackTree() = default;
 
+// code panel: begin
 void RedBlackTree::Insert(TreeNode* yeni) {
     // Linking a node with children would graft an unchecked subtree, and
     // linking the root below itself would make a cycle.
@@ -381,9 +386,11 @@ void RedBlackTree::Insert(TreeNode* yeni) {
         insertHoldingExceptions(*this, yeni);
     }
 }
+// code panel: end
 
 void RedBlackTree::Delete(int /*key*/) {}
 
+// code panel: begin
 void RedBlackTree::rotateWithRightChild(TreeNode* k1) const {
     TreeNode* k2 = k1->Sag();
     k1->SagYap(k2->Sol());
@@ -414,3 +421,4 @@ void RedBlackTree::handleReorient(const int& item) {
     chain.take(reorient<true>(*this, item, chain.current, chain.parent, chain.grand, chain.great));
     chain.publish();
 }
+// code panel: end

@@ -7,6 +7,23 @@
 
 namespace steps {
 
+void appendJsonString(std::string& out, const std::string& text) {
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
 namespace {
 
 const char* ruleName(TreeRule rule) {
@@ -27,23 +44,6 @@ const char* ruleName(TreeRule rule) {
             break;
     }
     return "none";
-}
-
-void appendString(std::string& out, const std::string& text) {
-    out += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
-        } else {
-            out += c;
-        }
-    }
-    out += '"';
 }
 
 void appendNumber(std::string& out, int number) {
@@ -93,7 +93,7 @@ void appendEvent(std::string& out, const Event& event) {
 void appendStep(std::string& out, const Step& step) {
     out += "{\"line\":";
     if (step.line) {
-        appendString(out, *step.line);
+        appendJsonString(out, *step.line);
     } else {
         out += "null";
     }
@@ -111,7 +111,13 @@ void appendStep(std::string& out, const Step& step) {
         appendNode(out, *step.root);
     }
     out += ",\"explain\":";
-    appendString(out, step.explain);
+    appendJsonString(out, step.explain);
+    out += ",\"title\":";
+    appendJsonString(out, step.title);
+    if (!step.why.empty()) {
+        out += ",\"why\":";
+        appendJsonString(out, step.why);
+    }
     bool anyStale = false;
     for (int c = kCurrent; c <= kGreat; ++c) {
         if (step.stale[c]) {

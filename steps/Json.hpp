@@ -13,8 +13,11 @@
 //              the insertion before, or the empty tree);
 //   "root":    the new root, present only when the root changed;
 //   "explain": the step in plain English;
-// and, optional to readers, "stale" (the names of the cursors that are not
-// the parent of the one below them) and "broken" ({"rule", "node"}: the
+// and, optional to readers, "title" (the step in a few words: "Color flip
+// at 6"), "why" (present while a red-black rule is broken: which, and what
+// mends it, as "\u2717 red 6 under red 4 \u2192 a single rotation at 2 follows"),
+// "stale" (the names of the cursors that are not the parent of the one
+// below them) and "broken" ({"rule", "node"}: the
 // red-black rule the tree breaks at that moment, if any; rule is one of
 // "colors", "black-root", "red-red", "black-height", "order", "once") and
 // "event": what the step did, when it flipped or rotated: {"kind": "flip",
@@ -39,6 +42,10 @@
 #include <vector>
 
 namespace steps {
+
+// Appends `text` as a JSON string: quoted, with '"', '\' and the control
+// characters escaped.
+void appendJsonString(std::string& out, const std::string& text);
 
 // Appends one insertion, {"key": K, "node": I, "steps": [...]}, as it
 // stands in the document's "insertions".

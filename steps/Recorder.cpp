@@ -72,11 +72,11 @@ int Recorder::numberOf(const TreeNode* node) const {
         return kNoNode;
     }
     const int number = block * kBlock + static_cast<int>(node - start);
-    return number < static_cast<int>(keys_.size()) ? number : kNoNode;
+    return number < static_cast<int>(names_.size()) ? number : kNoNode;
 }
 
 TreeNode* Recorder::makeNode(int key) {
-    const int number = static_cast<int>(keys_.size());
+    const int number = static_cast<int>(names_.size());
     if (number % kBlock == 0) {
         blocks_.push_back(std::make_unique<TreeNode[]>(kBlock));
         const TreeNode* start = blocks_.back().get();
@@ -101,9 +101,9 @@ NodeState Recorder::stateOf(const TreeNode* node) const {
 }
 
 Insertion Recorder::insert(int key) {
-    const int number = static_cast<int>(keys_.size());
+    const int number = static_cast<int>(names_.size());
     TreeNode* node = makeNode(key);
-    keys_.push_back(key);
+    names_.add(key);
     known_.emplace_back();
 
     Insertion insertion{key, number, {}, rulesChecked()};
@@ -139,8 +139,11 @@ void Recorder::recordStep(std::optional<std::string> line) {
     findEvent(step, before);
     checkRules(step);
     const auto stateAt = [this](int node) -> const NodeState& { return known_[node].state; };
-    step.explain = explain(Observed{keys_, stateAt, recording_->key, recording_->node, rootBefore,
-                                    root_, lastCursors_, step, before});
+    Words words = explain(Observed{names_, stateAt, recording_->key, recording_->node, rootBefore,
+                                   root_, lastCursors_, step, before});
+    step.explain = std::move(words.explain);
+    step.title = std::move(words.title);
+    step.why = std::move(words.why);
     lastCursors_ = step.cursors;
     if (observer_) {
         observer_(step);
@@ -279,7 +282,7 @@ std::vector<Change> Recorder::firstRotation(const Step& step,
                                   : numberOf(node);
     };
     for (std::size_t i = 0; i < nodes.size(); ++i) {
-        copies[i] = TreeNode(keys_[nodes[i]], was[i].color);
+        copies[i] = TreeNode(names_.key(nodes[i]), was[i].color);
         copies[i].SolYap(pointerTo(was[i].left));
         copies[i].SagYap(pointerTo(was[i].right));
     }

@@ -21,6 +21,7 @@
 #ifndef RBTREE_STEPS_RECORDER_HPP
 #define RBTREE_STEPS_RECORDER_HPP
 
+#include "NodeNames.hpp"
 #include "Recording.hpp"
 #include "RedBlackTree.hpp"
 #include "TreeNode.hpp"
@@ -54,13 +55,16 @@ public:
     SearchTree& queries() { return tree_; }
     int numberOf(const TreeNode* node) const;
 
+    // The names the explanations give the nodes recorded so far.
+    const NodeNames& names() const { return names_; }
+
     // Each step tells which rule the tree breaks at that moment (the lesson
     // of a color flip that puts a red node under a red parent), as long as
     // the tree has at most kCheckedNodes nodes. The rule checker reads the
     // whole tree, so beyond that recording would no longer take time in
     // proportion to the steps.
     static constexpr std::size_t kCheckedNodes = 1024;
-    bool rulesChecked() const { return keys_.size() <= kCheckedNodes; }
+    bool rulesChecked() const { return names_.size() <= kCheckedNodes; }
 
     // Called with each step as soon as it is recorded, while the live tree
     // is as the step shows it (std::cout is the recorder's then: write
@@ -88,7 +92,7 @@ private:
     static constexpr int kBlock = 1024;
     std::vector<std::unique_ptr<TreeNode[]>> blocks_;
     std::vector<std::pair<const TreeNode*, int>> blockStarts_;  // sorted by address
-    std::vector<int> keys_;
+    NodeNames names_;                                           // and keys, by node number
     // A node's color and children by address.
     struct Links {
         int color = 1;

@@ -56,6 +56,8 @@ struct Step {
     std::vector<Change> changes;       // nodes whose color or children differ from before
     std::optional<int> root;           // the new root, when it changed
     std::string explain;               // what happened, in plain English
+    std::string title;                 // the same in a few words: "Color flip at 6"
+    std::string why;                   // the rule the tree breaks, what mends it; or ""
     TreeRule broken = TreeRule::None;  // the rule the tree breaks at this moment, if
     int brokenAt = kNoNode;            // the recorder checks the rules; and where
     std::optional<Event> event;        // a flip or a rotation, if the step made one

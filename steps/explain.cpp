@@ -1,6 +1,7 @@
 #include "explain.hpp"
 
 #include <algorithm>
+#include <cctype>
 
 namespace steps {
 
@@ -8,23 +9,44 @@ namespace {
 
 using rbtree::kRed;
 
+std::string capitalized(std::string text) {
+    if (!text.empty()) {
+        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+    }
+    return text;
+}
+
 class Explainer {
 public:
     explicit Explainer(const Observed& seen) : seen_(seen) {}
 
-    std::string run() {
+    Words run() {
         describeChanges();
         describeLine();
-        return text_;
+        describeWhy();
+        // The title names what changed, if anything did; the steps that move
+        // on (a step down, the return) say so too.
+        const bool movesOn = !seen_.step.line || *seen_.step.line == "while";
+        if (event_.empty()) {
+            words_.title = capitalized(action_);
+        } else {
+            words_.title = movesOn ? event_ + "; " + action_ : event_;
+        }
+        return words_;
     }
 
 private:
-    std::string name(int node) const { return std::to_string(seen_.keys[node]); }
+    std::string name(int node) const { return seen_.names(node); }
+    int keyOf(int node) const { return seen_.names.key(node); }
     int cursor(Cursor which) const { return seen_.step.cursors[which]; }
     const NodeState& node(int number) const { return seen_.nodes(number); }
     bool isRed(int number) const { return number != kNoNode && node(number).color == kRed; }
     const char* sideOf(int above, int below) const {
         return node(above).left == below ? "left" : "right";
+    }
+    // The child of `below` on the side that faces `above`, its parent.
+    int innerChild(int above, int below) const {
+        return node(above).left == below ? node(below).right : node(below).left;
     }
     // "a", "a and b", "a, b and c"
     std::string list(const std::vector<int>& nodes) const {
@@ -34,37 +56,54 @@ private:
         }
         return out;
     }
-    void say(const std::string& sentence) { text_ += (text_.empty() ? "" : " ") + sentence; }
+    void say(const std::string& sentence) {
+        std::string& text = words_.explain;
+        text += (text.empty() ? "" : " ") + sentence;
+    }
+    // The title's part for what changed: the first that is said wins.
+    void titleEvent(const std::string& words) {
+        if (event_.empty()) {
+            event_ = words;
+        }
+    }
 
     // How the key being inserted compares with a node's: the reason for a
     // step to the left or right.
     std::string comparison(int number) const {
         const std::string x = std::to_string(seen_.key);
-        if (seen_.key < seen_.keys[number]) {
-            return x + " < " + name(number);
+        const std::string there = std::to_string(keyOf(number));
+        if (seen_.key < keyOf(number)) {
+            return x + " < " + there;
         }
-        if (seen_.key == seen_.keys[number]) {
-            return x + " = " + name(number) + ": an equal key goes right";
+        if (seen_.key == keyOf(number)) {
+            return x + " = " + there + ": an equal key goes right";
         }
-        return x + " > " + name(number);
+        return x + " > " + there;
     }
-    const char* direction(int number) const {
-        return seen_.key < seen_.keys[number] ? "left" : "right";
+    const char* direction(int number) const { return seen_.key < keyOf(number) ? "left" : "right"; }
+    // Whether the search path bends at `middle` below `top`: the double
+    // rotation's case.
+    bool bendsAt(int top, int middle) const {
+        return (seen_.key < keyOf(top)) != (seen_.key < keyOf(middle));
     }
 
     void describeChanges();
     void describeRotation();
     void describeColors(const std::vector<int>& red, const std::vector<int>& black, bool rotated);
     void describeLine();
+    void describeWhy();
 
     const Observed& seen_;
-    std::string text_;
+    Words words_;
+    std::string event_;   // what changed, for the title
+    std::string action_;  // what the trace line does, for the title
 };
 
 void Explainer::describeChanges() {
     if (seen_.rootBefore == kNoNode && seen_.root != kNoNode) {
         say("The tree was empty: " + name(seen_.root) +
             " becomes the root and is colored black, as the root always is.");
+        titleEvent(name(seen_.root) + " becomes the root, black");
     }
     bool rotated = false;
     std::vector<int> red;
@@ -82,8 +121,10 @@ void Explainer::describeChanges() {
             const bool linkedRight =
                 now.right == seen_.newNode && was->right == kNoNode && now.left == was->left;
             if (linkedLeft || linkedRight) {
-                say("The new node " + name(seen_.newNode) + " is linked as the " +
-                    (linkedLeft ? "left" : "right") + " child of " + name(change.node) + ".");
+                const std::string link =
+                    std::string(linkedLeft ? "left" : "right") + " child of " + name(change.node);
+                say("The new node " + name(seen_.newNode) + " is linked as the " + link + ".");
+                titleEvent("Link " + name(seen_.newNode) + " as the " + link);
             } else {
                 rotated = true;
             }
@@ -108,18 +149,40 @@ void Explainer::describeRotation() {
     const int top = cursor(kCurrent);
     if (x == kNoNode || p == kNoNode || g == kNoNode || top == kNoNode) {
         say("The tree is rotated.");
+        titleEvent("Rotation");
         return;
     }
+    // A subtree that changes parent: from under the new top to under `to`,
+    // on the side of `to` that faces the top.
+    const auto moved = [&](int from, int to) {
+        const int child = innerChild(top, to);
+        const std::string side = node(top).left == to ? "right" : "left";
+        return child == kNoNode ? "Nothing lay between " + name(from) + " and " + name(to) +
+                                      ", so " + name(to) + "'s " + side + " link is left empty."
+                                : name(child) + ", which lay between " + name(from) + " and " +
+                                      name(to) + ", moves from " + name(from) + " to " + name(to) +
+                                      " as its " + side + " child.";
+    };
     if (top == p) {
         say("Single rotation at " + name(g) + ": red " + name(x) + " under red " + name(p) +
             ", both on the same side, so " + name(p) + " moves up and " + name(g) +
             " becomes its " + sideOf(p, g) + " child.");
+        say(moved(p, g));
+        titleEvent("Single rotation at " + name(g));
     } else if (top == x) {
-        say("Double rotation: red " + name(x) + " under red " + name(p) +
+        say("Double rotation at " + name(g) + ": red " + name(x) + " under red " + name(p) +
             ", and the path bends there, so " + name(x) + " moves up twice, first over " + name(p) +
             ", then over " + name(g) + ", and becomes the parent of both.");
+        if (innerChild(top, p) == kNoNode && innerChild(top, g) == kNoNode) {
+            say(name(x) + " had no children to hand on.");
+        } else {
+            say(moved(x, p));
+            say(moved(x, g));
+        }
+        titleEvent("Double rotation at " + name(g));
     } else {
         say("A rotation moves " + name(top) + " up.");
+        titleEvent("Rotation");
     }
     if (seen_.rootBefore != seen_.root) {
         say(name(top) + " is the new root.");
@@ -137,10 +200,12 @@ void Explainer::describeColors(const std::vector<int>& red, const std::vector<in
         say("Color flip at " + name(at) + ": " + name(at) + " turns red and " +
             (black.size() == 1 ? "its child " : "its children ") + list(black) +
             (black.size() == 1 ? " turns" : " turn") + " black.");
+        titleEvent("Color flip at " + name(at));
         return;
     }
     if (!rotated && red.empty() && black.size() == 1 && black[0] == seen_.root) {
         say("The root " + name(seen_.root) + " is colored black again: the root is always black.");
+        titleEvent("The root " + name(seen_.root) + " turns black again");
         return;
     }
     std::string sentence;
@@ -153,6 +218,7 @@ void Explainer::describeColors(const std::vector<int>& red, const std::vector<in
     }
     if (!sentence.empty()) {
         say(sentence + ".");
+        titleEvent(capitalized(sentence));
     }
 }
 
@@ -160,15 +226,17 @@ void Explainer::describeLine() {
     const int here = cursor(kCurrent);
     const int above = cursor(kParent);
     if (!seen_.step.line) {
-        const std::size_t size = seen_.keys.size();
+        const std::size_t size = seen_.names.size();
         say("Insert returns; the tree holds " + std::to_string(size) +
             (size == 1 ? " key." : " keys."));
+        action_ = "Insert returns";
         return;
     }
     const std::string& line = *seen_.step.line;
     if (line == "1") {
         if (here == kNoNode) {
             say("Begin: the tree is empty, so current holds no node.");
+            action_ = "begin with the empty tree";
             return;
         }
         say("Begin at the root " + name(here) + ": current is " + name(here) +
@@ -177,60 +245,104 @@ void Explainer::describeLine() {
             say("great still holds " + name(cursor(kGreat)) +
                 " from the last insertion; the first pass replaces it.");
         }
+        action_ = "begin at the root " + name(here);
     } else if (line == "while") {
         const std::string step =
-            "Step down " + std::string(direction(above)) + " from " + name(above) + " to ";
+            "step down " + std::string(direction(above)) + " from " + name(above) + " to ";
         if (here == kNoNode) {
-            say(step + "an empty link (" + comparison(above) + "): the bottom is reached.");
+            say(capitalized(step) + "an empty link (" + comparison(above) +
+                "): the bottom is reached.");
+            action_ = step + "an empty link";
         } else {
-            say(step + name(here) + " (" + comparison(above) + ").");
+            say(capitalized(step) + name(here) + " (" + comparison(above) + ").");
+            action_ = step + name(here);
         }
     } else if (line == "handle basi") {
         if (here == kNoNode) {
             say("Reorient finds no current node and returns.");
+            action_ = "reorient: no current node";
         } else if (here == seen_.newNode) {
             say("Reorient at the new node " + name(here) +
-                ": it must be red, and its parent is checked.");
+                ": it is red, as every new node is, so only its parent can break a rule.");
+            action_ = "reorient at the new node " + name(here);
         } else if (isRed(node(here).left) && isRed(node(here).right)) {
             say(name(here) + " has two red children, " + name(node(here).left) + " and " +
                 name(node(here).right) + ", so reorient at " + name(here) + ".");
+            action_ = "reorient at " + name(here) + ": two red children";
         } else {
             say("Reorient at " + name(here) + ".");
+            action_ = "reorient at " + name(here);
         }
     } else if (line == "if oncesi") {
         if (above == kNoNode) {
             say("The parent of " + name(here) +
                 " is above the root, which counts as black: no rotation.");
+            action_ = "no rotation: " + name(here) + " is the root";
         } else if (isRed(above)) {
+            const int grand = cursor(kGrand);
             say("Red " + name(here) + " under the red parent " + name(above) +
-                " breaks the red rule, so a rotation at " + name(cursor(kGrand)) + " follows.");
+                " breaks the red rule, so " +
+                (bendsAt(grand, above) ? "a double rotation at " + name(grand) +
+                                             " follows: the path bends at " + name(above) + "."
+                                       : "a single rotation at " + name(grand) + " follows."));
+            action_ = "red " + name(here) + " under red " + name(above);
         } else {
             say("Its parent " + name(above) + " is black: nothing to fix.");
+            action_ = "the parent " + name(above) + " is black: nothing to fix";
         }
     } else if (line == "while sonu") {
         if (here == kNoNode) {
             say("End of the pass: current is an empty link, so the descent stops.");
+            action_ = "end of the descent";
         } else if (seen_.step.stale[kParent]) {
             say("End of the pass; the descent goes on from " + name(here) +
                 ", the top of the rotation, while the cursors above it catch up.");
+            action_ = "end of the pass at " + name(here);
         } else {
             say("End of the pass at " + name(here) + ".");
+            action_ = "end of the pass at " + name(here);
         }
     } else if (line == "5") {
         if (seen_.root == kNoNode) {
             say("The descent is over: the tree is empty, so " + name(seen_.newNode) +
                 " will become the root.");
+            action_ = "the descent is over: the tree is empty";
         } else {
             say("The descent is over: " + name(seen_.newNode) + " goes below " + name(above) +
                 ", on its " + direction(above) + " (" + comparison(above) + ").");
+            action_ = "the descent is over: " + name(seen_.newNode) + " goes " + direction(above) +
+                      " of " + name(above);
         }
     } else {
         say("A trace line.");
+        action_ = "trace line " + line;
+    }
+}
+
+// The rule the tree breaks at this step, if any, and what mends it. Only two
+// can break between trace lines: a red node under a red parent (the new
+// node's, or a flip's), which a rotation mends, and a red root after a flip
+// at the root, which the end of the reorientation mends.
+void Explainer::describeWhy() {
+    const int here = cursor(kCurrent);
+    const int above = cursor(kParent);
+    const int grand = cursor(kGrand);
+    const bool linked = here != kNoNode && above != kNoNode &&
+                        (node(above).left == here || node(above).right == here) &&
+                        !seen_.step.stale[kParent];
+    if (linked && grand != kNoNode && isRed(here) && isRed(above)) {
+        words_.why = "\u2717 red " + name(here) + " under red " + name(above) + " \u2192 " +
+                     (bendsAt(grand, above) ? "a double rotation at " + name(grand) +
+                                                  " follows, first at " + name(above)
+                                            : "a single rotation at " + name(grand) + " follows");
+    } else if (isRed(seen_.root)) {
+        words_.why = "\u2717 the root " + name(seen_.root) + " is red \u2192 it is colored " +
+                     "black again before the descent goes on";
     }
 }
 
 }  // namespace
 
-std::string explain(const Observed& seen) { return Explainer(seen).run(); }
+Words explain(const Observed& seen) { return Explainer(seen).run(); }
 
 }  // namespace steps

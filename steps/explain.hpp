@@ -1,9 +1,10 @@
-// The plain-English explanation of one recorded step, made from what the
-// recorder observed: the trace line, the cursors, and the changes since the
-// step before. Internal to the recorder.
+// The words of one recorded step, made from what the recorder observed: the
+// trace line, the cursors, and the changes since the step before. Internal
+// to the recorder.
 #ifndef RBTREE_STEPS_EXPLAIN_HPP
 #define RBTREE_STEPS_EXPLAIN_HPP
 
+#include "NodeNames.hpp"
 #include "Recording.hpp"
 
 #include <array>
@@ -15,7 +16,7 @@
 namespace steps {
 
 struct Observed {
-    const std::vector<int>& keys;                     // by node number
+    const NodeNames& names;                           // every node numbered so far
     std::function<const NodeState&(int node)> nodes;  // the tree after the step
     int key;                                          // the key being inserted
     int newNode;                                      // its node
@@ -28,7 +29,14 @@ struct Observed {
     const std::vector<std::optional<NodeState>>& before;
 };
 
-std::string explain(const Observed& seen);
+// What a step shows, in words (see Step).
+struct Words {
+    std::string explain;
+    std::string title;
+    std::string why;
+};
+
+Words explain(const Observed& seen);
 
 }  // namespace steps
 

@@ -1,6 +1,8 @@
 // The step recorder: what each insertion's steps explain and where the
 // cursors stand; that replaying the changes gives the live tree at every
 // step; and that recording leaves std::cout as it found it.
+#include "InsertionCode.hpp"
+#include "NodeNames.hpp"
 #include "Recorder.hpp"
 #include "Replay.hpp"
 #include "tree_test_support.hpp"
@@ -13,6 +15,7 @@
 
 #include <iostream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -116,13 +119,14 @@ INSTANTIATE_TEST_SUITE_P(
         ExplainCase{"SingleRotationAtTheRootLeft",
                     {3, 2, 1},
                     {{"if oncesi",
-                      "Red 1 under the red parent 2 breaks the red rule, so a rotation "
-                      "at 3 follows.",
+                      "Red 1 under the red parent 2 breaks the red rule, so a single "
+                      "rotation at 3 follows.",
                       "1 2 3 -"},
                      {"",
                       "Single rotation at 3: red 1 under red 2, both on the same side, so 2 "
-                      "moves up and 3 becomes its right child. 2 is the new root. 2 turns "
-                      "black and 3 turns red.",
+                      "moves up and 3 becomes its right child. Nothing lay between 2 and 3, "
+                      "so 3's left link is left empty. 2 is the new root. 2 turns black and "
+                      "3 turns red.",
                       "2 2* 3* -*"}}},
         ExplainCase{"SingleRotationAtTheRootRight",
                     {1, 2, 3},
@@ -130,21 +134,25 @@ INSTANTIATE_TEST_SUITE_P(
                       "Single rotation at 1: red 3 under red 2, both on the same side, so 2 "
                       "moves up and 1 becomes its left child.",
                       "2 2* 1* -*"}}},
-        ExplainCase{"DoubleRotationAtTheRoot",
-                    {22, 7, 10},
-                    {{"",
-                      "Double rotation: red 10 under red 7, and the path bends there, so 10 "
-                      "moves up twice, first over 7, then over 22",
-                      "10 10* 22* -*"}}},
+        ExplainCase{
+            "DoubleRotationAtTheRoot",
+            {22, 7, 10},
+            {{"if oncesi", "so a double rotation at 22 follows: the path bends at 7.", "10 7 22 -"},
+             {"",
+              "Double rotation at 22: red 10 under red 7, and the path bends there, "
+              "so 10 moves up twice, first over 7, then over 22, and becomes the "
+              "parent of both. 10 had no children to hand on.",
+              "10 10* 22* -*"}}},
         ExplainCase{"DoubleRotationAtTheRootMirrored",
                     {7, 22, 10},
-                    {{"", "Double rotation: red 10 under red 22", "10 10* 7* -*"}}},
+                    {{"", "Double rotation at 7: red 10 under red 22", "10 10* 7* -*"}}},
         ExplainCase{"SingleRotationDeeperRight",
                     {1, 2, 3, 4, 5},
-                    {{"if oncesi", "a rotation at 3 follows", "5 4 3 2"},
+                    {{"if oncesi", "a single rotation at 3 follows", "5 4 3 2"},
                      {"",
                       "Single rotation at 3: red 5 under red 4, both on the same side, so 4 "
-                      "moves up and 3 becomes its left child. 4 turns black and 3 turns red.",
+                      "moves up and 3 becomes its left child. Nothing lay between 4 and 3, "
+                      "so 3's right link is left empty. 4 turns black and 3 turns red.",
                       "4 4* 3* 2*"}}},
         ExplainCase{"SingleRotationDeeperLeft",
                     {5, 4, 3, 2, 1},
@@ -152,8 +160,8 @@ INSTANTIATE_TEST_SUITE_P(
         ExplainCase{"DoubleRotationDeeper",
                     {10, 5, 15, 20, 17},
                     {{"",
-                      "Double rotation: red 17 under red 20, and the path bends there, so 17 "
-                      "moves up twice, first over 20, then over 15",
+                      "Double rotation at 15: red 17 under red 20, and the path bends there, "
+                      "so 17 moves up twice, first over 20, then over 15",
                       "17 17* 15* 10*"}}},
         ExplainCase{
             "SingleRotationDuringTheDescent",
@@ -162,25 +170,178 @@ INSTANTIATE_TEST_SUITE_P(
              {"if oncesi", "Color flip at 6", ""},
              {"while sonu",
               "Single rotation at 2: red 6 under red 4, both on the same side, "
-              "so 4 moves up and 2 becomes its left child. 4 is the new root.",
+              "so 4 moves up and 2 becomes its left child. 3, which lay between 4 and 2, "
+              "moves from 4 to 2 as its right child. 4 is the new root.",
               "4 4* 2* -*"},
              {"while", "Step down right from 4 to 6 (8 > 4).", "6 4 4* 2*"},
              {"handle basi", "The new node 8 is linked as the right child of 7.", "8 7 6 4"}}},
         ExplainCase{"DoubleRotationDuringTheDescent",
                     {1, 2, 3, 7, 8, 4, 5, 6},
                     {{"while sonu",
-                      "Double rotation: red 4 under red 7, and the path bends there, "
+                      "Double rotation at 2: red 4 under red 7, and the path bends there, "
                       "so 4 moves up twice, first over 7, then over 2, and becomes "
-                      "the parent of both. 4 is the new root. 4 turns black and 2 "
-                      "turns red. End of the pass; the descent goes on from 4",
+                      "the parent of both. 5, which lay between 4 and 7, moves from 4 to 7 "
+                      "as its left child. 3, which lay between 4 and 2, moves from 4 to 2 as "
+                      "its right child. 4 is the new root. 4 turns black and 2 turns red. "
+                      "End of the pass; the descent goes on from 4",
                       "4 4* 2* -*"},
                      {"while", "Step down right from 4 to 7 (6 > 4).", "7 4 4* 2*"},
                      {"if oncesi", "Its parent 5 is black: nothing to fix.", "6 5 7 4"}}},
         ExplainCase{"EqualKeysGoRight",
                     {5, 5, 5},
-                    {{"while", "Step down right from 5 to 5 (5 = 5: an equal key goes right).", ""},
-                     {"", "Single rotation at 5", ""}}}),
+                    {{"while",
+                      "Step down right from 5 (1st) to 5 (2nd) (5 = 5: an equal key goes "
+                      "right).",
+                      ""},
+                     {"",
+                      "Single rotation at 5 (1st): red 5 (3rd) under red 5 (2nd), both on the "
+                      "same side, so 5 (2nd) moves up and 5 (1st) becomes its left child. "
+                      "Nothing lay between 5 (2nd) and 5 (1st), so 5 (1st)'s right link is "
+                      "left empty. 5 (2nd) is the new root. 5 (2nd) turns black and 5 (1st) "
+                      "turns red.",
+                      ""}}}),
     [](const testing::TestParamInfo<ExplainCase>& info) { return std::string(info.param.name); });
+
+// A step's title and "why" line: the first step of the last insertion
+// with this trace line and title has this why ("" for none).
+struct TitleCase {
+    const char* name;
+    std::vector<int> keys;
+    const char* line;  // "" for the return of Insert
+    const char* title;
+    const char* why;
+};
+
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
+
+class TitleTest : public testing::TestWithParam<TitleCase> {};
+
+TEST_P(TitleTest, TheStepIsTitledAndSaysWhichRuleIsBrokenAndWhatFollows) {
+    const TitleCase& c = GetParam();
+    steps::Recorder recorder;
+    for (std::size_t i = 0; i + 1 < c.keys.size(); ++i) {
+        recorder.insert(c.keys[i]);
+    }
+    std::string all;  // for the failure message
+    for (const Step& step : recorder.insert(c.keys.back()).steps) {
+        if (step.line.value_or("") == c.line && step.title == c.title) {
+            EXPECT_EQ(step.why, c.why);
+            return;
+        }
+        all += step.line.value_or("(returns)") + ": " + step.title + " | " + step.why + "\n";
+    }
+    ADD_FAILURE() << "no step '" << c.line << "' titled \"" << c.title << "\" in\n" << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Insertions, TitleTest,
+    testing::Values(
+        TitleCase{"TheFirstRoot", {5}, "", "5 becomes the root, black; Insert returns", ""},
+        TitleCase{"Begin", {3, 2}, "1", "Begin at the root 3", ""},
+        TitleCase{
+            "StepDownToAnEmptyLink", {3, 2}, "while", "Step down left from 3 to an empty link", ""},
+        TitleCase{
+            "LinkUnderABlackParent", {3, 2}, "handle basi", "Link 2 as the left child of 3", ""},
+        TitleCase{"NothingToFix", {3, 2}, "if oncesi", "The parent 3 is black: nothing to fix", ""},
+        TitleCase{"FlipAtTheRootLeavesItRed",
+                  {2, 1, 3, 4},
+                  "if oncesi",
+                  "Color flip at 2",
+                  "\u2717 the root 2 is red \u2192 it is colored black again before the "
+                  "descent goes on"},
+        TitleCase{"TheRootBlackAgainWhileSteppingDown",
+                  {2, 1, 3, 4},
+                  "while",
+                  "The root 2 turns black again; step down right from 2 to 3",
+                  ""},
+        TitleCase{"FlipUnderARedParent",
+                  {1, 2, 3, 4, 5, 6, 7, 8},
+                  "if oncesi",
+                  "Color flip at 6",
+                  "\u2717 red 6 under red 4 \u2192 a single rotation at 2 follows"},
+        TitleCase{"SingleRotationDuringTheDescent",
+                  {1, 2, 3, 4, 5, 6, 7, 8},
+                  "while sonu",
+                  "Single rotation at 2",
+                  ""},
+        TitleCase{"NewNodeUnderARedParentWherePathBends",
+                  {22, 7, 10},
+                  "handle basi",
+                  "Link 10 as the right child of 7",
+                  "\u2717 red 10 under red 7 \u2192 a double rotation at 22 follows, first at 7"},
+        TitleCase{"DoubleRotationAsInsertReturns",
+                  {22, 7, 10},
+                  "",
+                  "Double rotation at 22; Insert returns",
+                  ""},
+        TitleCase{"EqualKeysNamedApart",
+                  {5, 5, 5},
+                  "if oncesi",
+                  "Red 5 (3rd) under red 5 (2nd)",
+                  "\u2717 red 5 (3rd) under red 5 (2nd) \u2192 a single rotation at 5 (1st) "
+                  "follows"}),
+    [](const testing::TestParamInfo<TitleCase>& info) { return std::string(info.param.name); });
+
+// Equal keys are told apart by their place in the order of insertion, and
+// only once there are two of them.
+TEST(NodeNamesTest, AKeyHeldMoreThanOnceIsNamedWithItsPlace) {
+    steps::NodeNames names;
+    names.add(7);
+    EXPECT_EQ(names(0), "7");
+    for (int i = 0; i < 112; ++i) {
+        names.add(5);
+    }
+    names.add(-5);
+    EXPECT_EQ(names(0), "7");
+    EXPECT_EQ(names(113), "-5");
+    const std::vector<std::pair<int, const char*>> places{
+        {1, "5 (1st)"},     {2, "5 (2nd)"},   {3, "5 (3rd)"},     {4, "5 (4th)"},
+        {11, "5 (11th)"},   {12, "5 (12th)"}, {13, "5 (13th)"},   {21, "5 (21st)"},
+        {22, "5 (22nd)"},   {23, "5 (23rd)"}, {101, "5 (101st)"}, {111, "5 (111th)"},
+        {112, "5 (112th)"},
+    };
+    for (const auto& [place, name] : places) {
+        EXPECT_EQ(names(place), name);
+    }
+}
+
+// Every step of many random insertions is written by one line of the
+// library's code as the code panel shows it: the line holding the trace
+// line's literal, or for the return the line that closes Insert.
+TEST(InsertionCodeTest, EveryStepIsWrittenByTheMarkedLineThatHoldsItsTraceLine) {
+    const std::vector<steps::CodeLine>& code = steps::insertionCode();
+    ASSERT_FALSE(code.empty());
+    std::mt19937 rng(19);
+    std::set<std::string> seen;
+    for (int run = 0; run < 10; ++run) {
+        std::vector<int> keys(100);
+        std::generate(keys.begin(), keys.end(), [&] { return rbtest::randomKey(rng); });
+        steps::Recorder recorder;
+        for (const int key : keys) {
+            for (const Step& step : recorder.insert(key).steps) {
+                const std::optional<std::size_t> at = steps::codeLineOf(step.line);
+                ASSERT_TRUE(at) << step.line.value_or("(returns)");
+                const steps::CodeLine& line = code[*at];
+                if (step.line) {
+                    const std::string literal = "\"" + *step.line + "\\n\"";
+                    EXPECT_NE(line.text.find(literal), std::string::npos) << line.text;
+                    const auto others = std::count_if(code.begin(), code.end(), [&](const auto& c) {
+                        return c.text.find(literal) != std::string::npos;
+                    });
+                    EXPECT_EQ(others, 1) << literal << " is written by more than one line";
+                } else {
+                    EXPECT_EQ(line.text, "}");
+                    EXPECT_EQ(line.function, "RedBlackTree::Insert");
+                }
+                seen.insert(step.line.value_or("(returns)"));
+            }
+        }
+    }
+    EXPECT_EQ(seen.size(), 7U);  // the six trace lines and the return
+    for (std::size_t i = 1; i < code.size(); ++i) {
+        EXPECT_LT(code[i - 1].number, code[i].number);
+    }
+}
 
 // The tree as a replay of the changes sees it, against the live tree, at
 // every step of many random insertions (equal keys among them).

@@ -1,5 +1,6 @@
 #include "page.hpp"
 
+#include "InsertionCode.hpp"
 #include "page_assets.hpp"
 
 #include <string_view>
@@ -54,6 +55,10 @@ void write(steps::Sink& out, const Parts& parts, const StepsWriter& writeSteps) 
         } else if (name == "STEPS") {
             ScriptSafe island(out);
             writeSteps(island);
+            island.finish();
+        } else if (name == "CODE") {
+            ScriptSafe island(out);
+            island.write(steps::insertionCodeJson());
             island.finish();
         } else if (name == "MODULE") {
             out.write(parts.module);

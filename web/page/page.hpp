@@ -28,7 +28,8 @@ std::string_view stepperScript();
 using StepsWriter = std::function<void(steps::Sink& island)>;
 
 // Writes the page into `out`: stepper.html with its {{TITLE}}, {{STYLE}},
-// {{SCRIPT}} and {{MODULE}} filled in, and at {{STEPS}} whatever
+// {{SCRIPT}} and {{MODULE}} filled in, at {{CODE}} the library's insertion
+// code (steps::insertionCodeJson()), and at {{STEPS}} whatever
 // `writeSteps` writes, passed through a filter that keeps it safe inside
 // <script> (every "<" becomes the JSON escape \u003c). Streams: the page is
 // written as it is made and nothing holds it whole. An encoder of the

@@ -1,0 +1,121 @@
+#include "InsertionCode.hpp"
+
+#include "Json.hpp"
+#include "code_regions.hpp"
+
+#include <map>
+
+namespace steps {
+
+namespace {
+
+// The function whose head starts on a line at the left margin: "void
+// A::f(int x) {" starts A::f. Comments, templates and braces start none.
+std::optional<std::string> functionStarted(const std::string& line) {
+    if (line.empty() || line[0] == ' ' || line[0] == '/' || line[0] == '}') {
+        return std::nullopt;
+    }
+    const std::size_t paren = line.find('(');
+    if (paren == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::size_t space = line.rfind(' ', paren);
+    const std::size_t start = space == std::string::npos ? 0 : space + 1;
+    return line.substr(start, paren - start);
+}
+
+// The trace line a source line writes: the text of a string literal that
+// ends in a newline, as in writeLine("handle basi\n").
+std::optional<std::string> traceWritten(const std::string& line) {
+    const std::size_t end = line.find("\\n\"");
+    if (end == std::string::npos) {
+        return std::nullopt;
+    }
+    const std::size_t start = line.rfind('"', end);
+    if (start == std::string::npos) {
+        return std::nullopt;
+    }
+    return line.substr(start + 1, end - start - 1);
+}
+
+struct Code {
+    std::vector<CodeLine> lines;
+    std::map<std::string, std::size_t> writes;  // trace line -> index
+    std::optional<std::size_t> returns;
+};
+
+Code readCode() {
+    Code code;
+    for (const CodeRegion& region : kCodeRegions) {
+        const std::string text = region.text;
+        std::string function;
+        int number = region.firstLine;
+        for (std::size_t from = 0; from < text.size(); ++number) {
+            std::size_t end = text.find('\n', from);
+            end = end == std::string::npos ? text.size() : end;
+            const std::string line = text.substr(from, end - from);
+            from = end + 1;
+            if (const std::optional<std::string> started = functionStarted(line)) {
+                function = *started;
+            }
+            if (const std::optional<std::string> trace = traceWritten(line)) {
+                code.writes.emplace(*trace, code.lines.size());
+            }
+            if (line == "}" && function == "RedBlackTree::Insert") {
+                code.returns = code.lines.size();
+            }
+            code.lines.push_back({number, line, function});
+            if (line == "}") {
+                function.clear();
+            }
+        }
+    }
+    return code;
+}
+
+const Code& code() {
+    static const Code read = readCode();
+    return read;
+}
+
+}  // namespace
+
+const char* insertionCodeFile() { return kCodeFile; }
+
+const std::vector<CodeLine>& insertionCode() { return code().lines; }
+
+std::optional<std::size_t> codeLineOf(const std::optional<std::string>& traceLine) {
+    if (!traceLine) {
+        return code().returns;
+    }
+    const auto found = code().writes.find(*traceLine);
+    return found == code().writes.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::string insertionCodeJson() {
+    const Code& all = code();
+    std::string out = "{\"file\":";
+    appendJsonString(out, kCodeFile);
+    out += ",\"lines\":[";
+    for (std::size_t i = 0; i < all.lines.size(); ++i) {
+        out += i == 0 ? "\n[" : ",\n[";
+        out += std::to_string(all.lines[i].number) + ",";
+        appendJsonString(out, all.lines[i].text);
+        out += "]";
+    }
+    out += "],\"writes\":{";
+    bool first = true;
+    for (const auto& [trace, at] : all.writes) {
+        out += first ? "" : ",";
+        appendJsonString(out, trace);
+        out += ":" + std::to_string(all.lines[at].number);
+        first = false;
+    }
+    out += "}";
+    if (all.returns) {
+        out += ",\"returns\":" + std::to_string(all.lines[*all.returns].number);
+    }
+    return out + "}";
+}
+
+}  // namespace steps

@@ -1,0 +1,36 @@
+// Nodes named for the words of the explanations: by key, and when more than
+// one node holds that key, by which of them it is in the order of insertion
+// ("5 (2nd)"), so that a sentence about equal keys can still be followed.
+#ifndef RBTREE_STEPS_NODENAMES_HPP
+#define RBTREE_STEPS_NODENAMES_HPP
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace steps {
+
+class NodeNames {
+public:
+    // Numbers the next node, which holds `key`.
+    void add(int key);
+
+    std::size_t size() const { return keys_.size(); }
+    int key(int node) const { return keys_[node]; }
+    const std::vector<int>& keys() const { return keys_; }
+
+    // The key, followed by the node's place among the nodes numbered so far
+    // that hold it, if there are several: "5", or "5 (1st)" once a second 5
+    // is there. Precondition: `node` is numbered.
+    std::string operator()(int node) const;
+
+private:
+    std::vector<int> keys_;               // by node number
+    std::vector<int> place_;              // by node number: 1 for the first node of its key
+    std::unordered_map<int, int> count_;  // nodes by key
+};
+
+}  // namespace steps
+
+#endif
