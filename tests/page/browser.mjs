@@ -36,18 +36,23 @@ export async function newPage(browser, errors, width = 1280) {
   return page;
 }
 
-// What the page shows now: the step's title, explanation, the cursors as
-// the panel lists them and as the drawing tags them, the address.
+// What the page shows now: the step's label, title, why line and
+// explanation, the cursors as the panel lists them and as the drawing tags
+// them, the trace line marked in the list, the code line lit, the address.
 export function shown(page) {
   return page.evaluate(() => ({
+    label: document.getElementById('step-label').textContent,
     title: document.getElementById('step-title').textContent,
+    why: document.getElementById('why').hidden ? '' : document.getElementById('why').textContent,
     explain: document.getElementById('explain').textContent,
+    code: Number(document.querySelector('#code-lines li.now')?.dataset.line),
     where: document.getElementById('where').textContent,
     hash: location.hash,
     cursors: Array.from(document.querySelectorAll('#cursors li'), (li) => li.textContent),
     tags: Object.fromEntries(Array.from(document.querySelectorAll('#tags g.tag'),
       (g) => [g.dataset.cursor, g.dataset.at])),
-    now: document.querySelector('#trace li.now')?.textContent,
+    now: document.querySelector('#trace li.now .trace-line')?.textContent,
+    nowTitle: document.querySelector('#trace li.now .title')?.textContent,
     broken: Array.from(document.querySelectorAll('#rules li.broken'), (li) => li.dataset.rule),
     slider: Number(document.getElementById('slider').value),
   }));

@@ -64,14 +64,14 @@ test('typed keys are inserted, shown from their first step, and kept in the addr
   await type(page, '1');
   assert.deepEqual(await pageRecording(page), recording([3, 2, 1]));
   let now = await shown(page);
-  assert.ok(now.title.startsWith('Insert 1 \u00b7 step 1 of 9'), now.title);
+  assert.ok(now.label.startsWith('Insert 1 \u00b7 step 1 of 9'), now.label);
   assert.ok(now.hash.startsWith('#keys=3,2,1&'), now.hash);
   assert.equal(await page.$eval('#keys-input', (input) => input.value), '');
 
   await type(page, '5, 4 +6,7');
   assert.deepEqual(await pageRecording(page), recording([3, 2, 1, 5, 4, 6, 7]));
   now = await shown(page);
-  assert.ok(now.title.startsWith('Insert 5 \u00b7 step 1'), now.title);
+  assert.ok(now.label.startsWith('Insert 5 \u00b7 step 1'), now.label);
   await page.click('#last');  // End would move the caret in the box, which has the focus
   assert.equal((await shown(page)).explain, recording([3, 2, 1, 5, 4, 6, 7]).insertions[6].steps.at(-1).explain);
 

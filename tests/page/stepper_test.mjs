@@ -1,6 +1,7 @@
 // The stepper page made by rbtree-show, in a real browser: every step shows
 // the explanation, cursors and rules of the recording that rbtree-show
-// writes as JSON for the same keys; the controls, keys, slider and
+// writes as JSON for the same keys (titles and why lines too), the code
+// panel lights the line that wrote each step; the controls, keys, slider and
 // addresses move where they should; a rotation moves nodes smoothly; the
 // page fits 400 px; no console errors.
 //
@@ -68,8 +69,12 @@ test('every step shows what the recording says, stepping with the arrow key', as
     const now = await shown(page);
     const where = `step ${at + 1} (insertion ${i + 1}, line ${j + 1})`;
     assert.equal(now.explain, step.explain, where);
-    assert.ok(now.title.startsWith(`Insert ${key} \u00b7 step ${j + 1} of ${data.insertions[i].steps.length}`), where);
-    assert.equal(now.now, step.line === null ? 'Insert returns' : step.line, where);
+    assert.equal(now.title, step.title, where);
+    assert.equal(now.why, step.why || '', where);
+    assert.equal(now.label, `Insert ${key} \u00b7 step ${j + 1} of ${data.insertions[i].steps.length} \u00b7 ` +
+      (step.line === null ? 'return' : step.line), where);
+    assert.equal(now.now, step.line === null ? 'return' : step.line, where);
+    assert.equal(now.nowTitle, step.title, where);
     assert.deepEqual(now.tags, expectedTags(data, step), where);
     assert.deepEqual(now.broken, step.broken ? [step.broken.rule] : [], where);
     assert.equal(now.slider, at, where);
@@ -207,6 +212,38 @@ test('the page fits 400 px with the root and the explanation in view', async () 
   assert.ok(fit.overflow <= 0, `no sideways scrolling (${fit.overflow} px too wide)`);
   assert.ok(fit.left >= 0 && fit.right <= 400, `every node in view (${fit.left} to ${fit.right})`);
   assert.ok(fit.explain > 300, 'the explanation takes the width');
+  await page.close();
+});
+
+// The code panel shows the code the page embeds; the line it lights at a
+// step must be the one that writes the step's trace line: the only line
+// of that code holding the line's literal ("while" is written by the line
+// with "while\n"), and at the return of Insert the brace that closes
+// RedBlackTree::Insert.
+test('at every step the code panel lights the source line that writes the trace line', async () => {
+  let seed = 19;
+  const random = () => ((seed = (seed * 1103515245 + 12345) % 2147483648) % 40) - 20;
+  const keys = Array.from({ length: 30 }, random);  // equal keys among them
+  const steps = flatten(recording(keys));
+  const page = await newPage(browser, errors);
+  await page.goto('file://' + makePage(keys, 'code.html'));
+  const lines = await page.evaluate(() => JSON.parse(document.getElementById('rbtree-code').textContent).lines);
+  const panel = await page.$$eval('#code-lines li[data-line]', (items) => items.map((li) => [Number(li.dataset.line), li.querySelector('code').textContent]));
+  assert.deepEqual(panel, lines, 'the panel shows the embedded code');
+  const insertAt = lines.findIndex(([, text]) => text.startsWith('void RedBlackTree::Insert('));
+  const closesInsert = lines.slice(insertAt).find(([, text]) => text === '}');
+  assert.ok(insertAt >= 0 && closesInsert, 'the code holds RedBlackTree::Insert');
+  const writer = (line) => {
+    const holding = lines.filter(([, text]) => text.includes(`"${line}\\n"`));
+    assert.equal(holding.length, 1, `one line writes "${line}"`);
+    return holding[0][0];
+  };
+  for (let at = 0; at < steps.length; ++at) {
+    const { step } = steps[at];
+    const expected = step.line === null ? closesInsert[0] : writer(step.line);
+    assert.equal((await shown(page)).code, expected, `step ${at + 1}: ${step.line}`);
+    await page.keyboard.press('ArrowRight');
+  }
   await page.close();
 });
 

@@ -1,5 +1,6 @@
-// The words beside the drawing: the step's title and explanation, where
-// each cursor stands, the insertion's trace lines with the current one
+// The words beside the drawing: the step's title (the trace line as a small
+// label), the rule it breaks and what follows, its explanation, where each
+// cursor stands, the insertion's trace lines titled, with the current one
 // marked, and which rule the tree breaks at the step, if any.
 import { $ } from './dom.js';
 import { CURSORS, cursorAt } from './cursors.js';
@@ -15,6 +16,20 @@ const RULES = [
   ['once', 'No link leads to a node that is already in the tree.'],
 ];
 
+// A step's title, made by the recorder; a recording from before titles
+// falls back on the trace line.
+function titleOf(step) {
+  return step.title || (step.line === null ? 'Insert returns' : step.line);
+}
+
+// The trace line as a small label: the line Insert wrote, or "return".
+function traceLabel(step) {
+  const label = document.createElement('code');
+  label.className = step.line === null ? 'trace-line returns' : 'trace-line';
+  label.textContent = step.line === null ? 'return' : step.line;
+  return label;
+}
+
 export class Panel {
   constructor() {
     this.insertion = -1;  // the insertion whose trace lines are listed, or -1
@@ -23,15 +38,13 @@ export class Panel {
   show(replay, entry) {
     const insertion = replay.insertions[entry.insertion];
     const step = entry.step;
-    const title = $('step-title');
-    title.textContent = `Insert ${insertion.key} \u00b7 step ${entry.index + 1} of ${insertion.steps.length}: `;
-    if (step.line === null) {
-      title.appendChild(document.createTextNode('Insert returns'));
-    } else {
-      const code = document.createElement('code');
-      code.textContent = step.line;
-      title.appendChild(code);
-    }
+    const label = $('step-label');
+    label.textContent = `Insert ${insertion.key} \u00b7 step ${entry.index + 1} of ${insertion.steps.length} \u00b7 `;
+    label.appendChild(traceLabel(step));
+    $('step-title').textContent = titleOf(step);
+    const why = $('why');
+    why.textContent = step.why || '';
+    why.hidden = !step.why;
     $('explain').textContent = step.explain;
     this.showCursors(replay, step);
     this.showTrace(insertion, entry);
@@ -40,6 +53,8 @@ export class Panel {
 
   showNothing() {
     this.insertion = -1;
+    $('step-label').textContent = '';
+    $('why').hidden = true;
     $('step-title').textContent = 'Nothing inserted';
     $('explain').textContent = 'There are no steps to show.';
     for (const id of ['cursors', 'trace', 'rules']) $(id).textContent = '';
@@ -70,8 +85,10 @@ export class Panel {
       insertion.steps.forEach((s, index) => {
         const item = document.createElement('li');
         item.dataset.index = String(index);
-        item.textContent = s.line === null ? 'Insert returns' : s.line;
-        if (s.line === null) item.className = 'returns';
+        const title = document.createElement('span');
+        title.className = 'title';
+        title.textContent = titleOf(s);
+        item.append(traceLabel(s), title);
         trace.appendChild(item);
       });
     }

@@ -7,6 +7,7 @@ import { layOut } from './layout.js';
 import { stepAddress, stepFromHash } from './address.js';
 import { TreeView } from './view.js';
 import { Panel } from './panel.js';
+import { CodePanel } from './code.js';
 
 const CONTROLS = ['first', 'prev-insertion', 'prev-step', 'play', 'next-step', 'next-insertion', 'last', 'slider'];
 
@@ -14,6 +15,7 @@ export class Stepper {
   constructor() {
     this.view = new TreeView($('tree'), { edges: $('edges'), marks: $('marks'), nodes: $('nodes'), tags: $('tags') });
     this.panel = new Panel();
+    this.code = new CodePanel();
     this.speed = 1;
     this.timer = null;
     this.hashPrefix = '';  // what the address holds before "step=", such as the playground's keys
@@ -143,6 +145,7 @@ export class Stepper {
     const layout = layOut(replay, this.view.columnWidth);
     this.view.draw(replay, entry, layout, animate === false ? 0 : 420 / Math.max(1, this.speed / 2));
     this.panel.show(replay, entry);
+    this.code.show(entry.step);
     $('slider').value = String(target);
     $('where').textContent = `Insertion ${entry.insertion + 1} of ${replay.insertions.length}` +
       ` \u00b7 step ${target + 1} of ${replay.steps.length} in all`;
@@ -153,6 +156,7 @@ export class Stepper {
   showNothing() {
     this.view.showNothing();
     this.panel.showNothing();
+    this.code.show(null);
     $('where').textContent = '';
     const hash = this.hashPrefix ? '#' + this.hashPrefix : '';
     if (location.hash !== hash) history.replaceState(null, '', hash || location.pathname + location.search);

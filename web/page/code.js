@@ -1,0 +1,80 @@
+// The code panel: the library's own insertion code beside the tree, with
+// the line that wrote the step's trace line lit, and at the return of Insert
+// the line that closes it. The page carries the code in #rbtree-code, taken
+// from src/RedBlackTree.cpp at build time with the lines that write each
+// trace line ({"file", "lines": [[number, text], ...], "writes": {line:
+// number}, "returns": number}); nothing here knows the code.
+import { $ } from './dom.js';
+
+// The number of the source line that wrote `step`, or null.
+export function codeLineOf(code, step) {
+  const number = step.line === null ? code.returns : code.writes[step.line];
+  return number === undefined ? null : number;
+}
+
+// The panel's rows: each source line, and a gap where the numbers jump
+// from one marked region to the next.
+export function codeRows(code) {
+  const rows = [];
+  code.lines.forEach(([number, text], i) => {
+    if (i > 0 && number !== code.lines[i - 1][0] + 1) rows.push({ gap: true });
+    rows.push({ number, text });
+  });
+  return rows;
+}
+
+export class CodePanel {
+  // Shows the code of the page's #rbtree-code, if it has one.
+  constructor() {
+    const island = $('rbtree-code');
+    this.list = $('code-lines');
+    this.code = island && island.textContent.trim() ? JSON.parse(island.textContent) : null;
+    this.lit = null;
+    this.rows = new Map();  // line number -> its row
+    if (!this.code) {
+      $('code').hidden = true;
+      return;
+    }
+    $('code-file').textContent = this.code.file;
+    for (const row of codeRows(this.code)) {
+      const item = document.createElement('li');
+      if (row.gap) {
+        item.className = 'gap';
+        item.textContent = '\u22ee';
+        item.setAttribute('aria-hidden', 'true');
+      } else {
+        item.dataset.line = String(row.number);
+        if (row.text.trimStart().startsWith('//')) item.className = 'comment';
+        const number = document.createElement('span');
+        number.className = 'number';
+        number.textContent = String(row.number);
+        const text = document.createElement('code');
+        text.textContent = row.text;
+        item.append(number, text);
+        this.rows.set(row.number, item);
+      }
+      this.list.appendChild(item);
+    }
+  }
+
+  // Lights the line that wrote `step` (none for no step) and scrolls it
+  // into the panel's view, not the page's.
+  show(step) {
+    if (!this.code) return;
+    const row = step ? this.rows.get(codeLineOf(this.code, step)) : undefined;
+    if (row === this.lit) return;
+    if (this.lit) {
+      this.lit.classList.remove('now');
+      this.lit.removeAttribute('aria-current');
+    }
+    this.lit = row || null;
+    if (!row) return;
+    row.classList.add('now');
+    row.setAttribute('aria-current', 'step');
+    const box = this.list;  // positioned: a row's offsetTop is within it
+    const top = row.offsetTop;
+    if (top < box.scrollTop || top + row.offsetHeight > box.scrollTop + box.clientHeight) {
+      box.scrollTop = top - box.clientHeight / 3;
+    }
+  }
+}
