@@ -60,9 +60,11 @@ public:
     // another tree nor in this one away from the path of its key (with equal
     // keys, a node that the descent does not reach).
     //
-    // If std::cout throws on a trace line (std::ios::exceptions), the
-    // exception is raised once the insertion is complete: the tree is then a
-    // valid red-black tree that holds yeni too.
+    // Throws only when a trace line could not be written and std::cout's
+    // exception mask asks for it (std::ios::exceptions); the exception is
+    // raised once the insertion is complete: the tree is then a valid
+    // red-black tree that holds yeni too. A std::cout that has failed before
+    // Insert begins is muted: no line is tried and nothing is thrown.
     void Insert(TreeNode* yeni);
     // Leaves the tree unchanged and writes nothing.
     void Delete(int key);

@@ -380,7 +380,8 @@ void RedBlackTree::Insert(TreeNode* yeni) {
     if (yeni == nullptr || yeni->Sol() != nullptr || yeni->Sag() != nullptr || yeni == Kok()) {
         return;
     }
-    if (std::cout.exceptions() == std::ios::goodbit) {
+    // A failed std::cout tries no trace line, so it has nothing to throw.
+    if (std::cout.exceptions() == std::ios::goodbit || std::cout.fail()) {
         insertTopDown(*this, yeni);
     } else {
         insertHoldingExceptions(*this, yeni);

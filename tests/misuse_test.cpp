@@ -161,4 +161,26 @@ TEST(ThrowingCoutTest, TheTreeIsWholeWhenTheFailureIsRaised) {
     }
 }
 
+// A stream failed before Insert (no buffer) is muted, whatever its
+// exception mask: no trace line is tried, so none can fail and nothing is
+// thrown.
+TEST(ThrowingCoutTest, AStreamFailedBeforehandThrowsNothing) {
+    NodePool pool;
+    RedBlackTree tree;
+    build(tree, pool, {4, 2, 6, 1, 3, 5, 7, 8, 9});
+    {
+        const TraceCapture saved;
+        std::cout.rdbuf(nullptr);
+        try {
+            std::cout.exceptions(std::ios::badbit);  // throws at once, and keeps the mask
+        } catch (const std::ios::failure&) {
+        }
+        ASSERT_EQ(std::cout.exceptions(), std::ios::badbit);
+        EXPECT_NO_THROW(tree.Insert(pool.make(10)));
+        std::cout.exceptions(std::ios::goodbit);
+    }
+    EXPECT_TRUE(checkRedBlackTree(tree.Kok()).ok()) << checkRedBlackTree(tree.Kok()).describe();
+    EXPECT_EQ(listing(tree), "1 2 3 4 5 6 7 8 9 10 ");
+}
+
 }  // namespace
