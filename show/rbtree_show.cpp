@@ -23,6 +23,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +31,7 @@
 #include <iostream>
 #include <new>
 #include <sstream>
+#include <streambuf>
 
 namespace {
 
@@ -197,24 +199,69 @@ void writePage(steps::Recorder& recorder, const std::vector<int>& keys, steps::S
                 [&](steps::Sink& island) { writeRecording(recorder, keys, island); });
 }
 
-void drawTree(Format format, const TreeNode* root, bool color) {
+void drawTree(std::ostream& out, Format format, const TreeNode* root, bool color) {
     switch (format) {
         case Format::Dot:
-            std::cout << show::drawDot(root);
+            out << show::drawDot(root);
             break;
         case Format::Svg:
-            std::cout << show::drawSvg(root);
+            out << show::drawSvg(root);
             break;
         default:
-            show::drawText(std::cout, root, color);
+            show::drawText(out, root, color);
             break;
     }
 }
+
+// Inserts the keys, untraced, into `tree`; `nodes` holds them.
+void buildTree(const std::vector<int>& keys, std::deque<TreeNode>& nodes, RedBlackTree& tree) {
+    const TraceMute mute;
+    for (const int key : keys) {
+        tree.Insert(&nodes.emplace_back(key));
+    }
+}
+
+// Counts what is written into it, and keeps none of it.
+class ByteCounter : public std::streambuf {
+public:
+    std::uintmax_t bytes = 0;
+
+protected:
+    int_type overflow(int_type c) override {
+        bytes += traits_type::eq_int_type(c, traits_type::eof()) ? 0 : 1;
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char*, std::streamsize n) override {
+        bytes += static_cast<std::uintmax_t>(n);
+        return n;
+    }
+};
+
+// About how many bytes --steps writes: one drawing per insertion, each
+// about as large per node as the final tree's, so (n + 1) / 2 times that.
+std::uintmax_t stepsOutputEstimate(Format format, const std::vector<int>& keys) {
+    std::deque<TreeNode> nodes;
+    RedBlackTree tree;
+    buildTree(keys, nodes, tree);
+    ByteCounter counter;
+    std::ostream out(&counter);
+    drawTree(out, format, tree.Kok(), false);
+    return counter.bytes * (keys.size() + 1) / 2;
+}
+
+// --steps grows as the square of the keys; past this much output it warns.
+constexpr std::uintmax_t kStepsWarning = 100'000'000;
 
 // --steps: the tree after every insertion, with its trace lines if asked;
 // written insertion by insertion, and stops at the first failed write.
 void drawSteps(steps::Recorder& recorder, const Options& options, const std::vector<int>& keys,
                bool color) {
+    if (const std::uintmax_t bytes = stepsOutputEstimate(options.format, keys);
+        bytes > kStepsWarning) {
+        std::cerr << "rbtree-show: warning: --steps draws the whole tree after each of the "
+                  << keys.size() << " insertions: about " << (bytes + 500'000) / 1'000'000
+                  << " MB of output\n";
+    }
     // In DOT the heading and trace are comments between the graphs.
     const char* margin = options.format == Format::Dot ? "// " : "";
     for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -225,13 +272,13 @@ void drawSteps(steps::Recorder& recorder, const Options& options, const std::vec
                 std::cout << margin << "  trace: " << *step.line << "\n";
             }
         }
-        drawTree(options.format, recorder.liveRoot(), color);
+        drawTree(std::cout, options.format, recorder.liveRoot(), color);
         if (!std::cout.flush()) {
             return;
         }
     }
     if (keys.empty()) {
-        drawTree(options.format, nullptr, color);
+        drawTree(std::cout, options.format, nullptr, color);
     }
 }
 
@@ -263,13 +310,8 @@ bool insertAndDraw(const Options& options, const std::vector<int>& keys, bool co
     }
     std::deque<TreeNode> nodes;  // owned here, freed on return
     RedBlackTree tree;
-    {
-        const TraceMute mute;
-        for (const int key : keys) {
-            tree.Insert(&nodes.emplace_back(key));
-        }
-    }
-    drawTree(options.format, tree.Kok(), color);
+    buildTree(keys, nodes, tree);
+    drawTree(std::cout, options.format, tree.Kok(), color);
     return !options.check || reportCheck(tree.Kok());
 }
 

@@ -40,7 +40,7 @@ const std::vector<OptionEntry>& optionTable() {
          nullptr,
          nullptr,
          {},
-         "text or dot: the tree after every insertion",
+         "text or dot: the tree after every insertion (quadratic output: see below)",
          [](Options& o, std::size_t) { o.steps = true; }},
         {"--trace",
          nullptr,
@@ -63,19 +63,27 @@ const std::vector<OptionEntry>& optionTable() {
           {"always", "red nodes red and black ones bold, always"},
           {"never", "no colors"}},
          nullptr,
-         [](Options& o, std::size_t v) { o.color = static_cast<ColorMode>(v); }},
+         [](Options& o, std::size_t v) {
+             o.color = static_cast<ColorMode>(v);
+             o.colorGiven = true;
+         }},
         {"--check",
          nullptr,
          nullptr,
          {},
          "check the tree's rules and report on standard error",
          [](Options& o, std::size_t) { o.check = true; }},
-        {"--help", "-h", nullptr, {}, "this text", [](Options& o, std::size_t) { o.help = true; }},
+        {"--help",
+         "-h",
+         nullptr,
+         {},
+         "this text; the rest of the command line is ignored",
+         [](Options& o, std::size_t) { o.help = true; }},
         {"--version",
          nullptr,
          nullptr,
          {},
-         "the version of rbtree-show",
+         "the version of rbtree-show; the rest of the command line is ignored",
          [](Options& o, std::size_t) { o.version = true; }},
     };
     return table;
@@ -95,6 +103,59 @@ bool looksNumeric(const std::string& token) {
 }
 
 constexpr std::size_t kWidth = 80;  // of the usage and the help
+
+// "--format NAME", as the mode of a run is named in messages.
+std::string formatMode(Format format) {
+    return std::string("--format ") +
+           optionTable()[0].values[static_cast<std::size_t>(format)].first;
+}
+
+// Why the options do not go together: an option that does nothing in the
+// mode the others choose is refused rather than ignored. Empty if they do.
+std::string conflictOf(const Options& options) {
+    const Format format = options.format;
+    const bool recorded = format == Format::Html || format == Format::Json;
+    if (options.explain && format != Format::Text) {
+        return "--explain writes text; the html and json formats explain every step already";
+    }
+    if (options.steps && format == Format::Svg) {
+        return "--steps draws text or dot; for an SVG of every step use --format html";
+    }
+    if (options.steps && (recorded || options.explain)) {
+        return "--steps has no effect with " +
+               (options.explain ? std::string("--explain") : formatMode(format)) +
+               ", which shows every step already";
+    }
+    if (options.trace && !options.steps) {
+        return "--trace has no effect with " +
+               (options.explain ? "--explain, which explains every trace line already"
+                : recorded      ? formatMode(format) + ", which records every trace line already"
+                                : formatMode(format) +
+                                 " without --steps, which draws only the "
+                                 "final tree");
+    }
+    if (options.colorGiven && format != Format::Text) {
+        return "--color has no effect with " + formatMode(format) + ": only text is colored";
+    }
+    return "";
+}
+
+// What a run costs, stated for users and checked by the tests at 2,000
+// keys (bench/show-bounds measures it).
+constexpr const char* kBounds =
+    "\nBounds, for n keys and L = log2(n + 1):\n"
+    "  mode              output in bytes        peak memory beyond the program's own\n"
+    "  text              64 n L                 1 KiB per key\n"
+    "  --format dot      400 + 160 n            1 KiB per key\n"
+    "  --format svg      500 + 250 n            1 KiB per key\n"
+    "  --format json     1000 + 800 n L         1 KiB per key\n"
+    "  --format html     64 KiB + 800 n L       1 KiB per key\n"
+    "  --explain         400 KB + 1000 n L      1 KiB per key\n"
+    "  --steps           300 n + 32 n^2 L       1 KiB per key\n"
+    "  --steps as dot    600 n + 100 n^2        1 KiB per key\n"
+    "--steps draws the whole tree after every insertion, so its output grows as\n"
+    "the square of n; past 100 MB of it, expected, it warns on standard error.\n"
+    "Keys on standard input cost no memory beyond the keys.\n";
 
 }  // namespace
 
@@ -135,7 +196,7 @@ std::string helpText() {
             line(names + " " + value, help);
         }
     }
-    return out;
+    return out + kBounds;
 }
 
 std::string versionText() {
@@ -222,11 +283,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     } else if (options.fromInput) {
         return fail("give keys as arguments or '-' for standard input, not both");
     }
-    if (options.steps && options.format == Format::Svg) {
-        return fail("--steps draws text or dot; for an SVG of every step use --format html");
-    }
-    if (options.explain && options.format != Format::Text) {
-        return fail("--explain writes text; the html and json formats explain every step already");
+    const std::string conflict = conflictOf(options);
+    if (!conflict.empty()) {
+        return fail(conflict);
     }
     return options;
 }

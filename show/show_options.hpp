@@ -17,6 +17,7 @@ enum class ColorMode { Auto, Always, Never };
 struct Options {
     Format format = Format::Text;
     ColorMode color = ColorMode::Auto;
+    bool colorGiven = false;  // --color was given
     bool steps = false;
     bool trace = false;
     bool explain = false;

@@ -11,6 +11,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -178,6 +180,7 @@ TEST(ShowTest, ReportsAnOutputThatCannotBeWritten) {
     if (std::ifstream("/dev/full").fail()) GTEST_SKIP() << "no /dev/full on this system";
     for (const std::vector<std::string>& options :
          std::vector<std::vector<std::string>>{{},
+                                               {"--help"},
                                                {"--steps", "--trace"},
                                                {"--explain"},
                                                {"--format", "json"},
@@ -309,6 +312,112 @@ TEST_F(ShowMemoryTest, ALongTokenTakesNoMemory) {
     EXPECT_EQ(run.out, "7B\n");
 }
 
+// The bounds rbtree-show --help states, as functions of n and L =
+// log2(n + 1): output bytes, then the address space that suffices.
+struct BoundCase {
+    const char* name;
+    std::vector<std::string> args;
+    int keys;
+    double (*outputBound)(double n, double L);
+};
+
+void PrintTo(const BoundCase& c, std::ostream* os) { *os << c.name; }
+
+class BoundTest : public testing::TestWithParam<BoundCase> {};
+
+// Keys of the widest kind (ten digits and a sign), rising from INT_MIN (the
+// largest outputs measured) or at random.
+std::string wideKeys(int n, bool rising) {
+    std::mt19937 random(static_cast<unsigned>(n));
+    std::uniform_int_distribution<int> any(INT_MIN, INT_MAX);
+    std::string input;
+    for (int i = 0; i < n; ++i) {
+        input += std::to_string(rising ? INT_MIN + i : any(random)) + "\n";
+    }
+    return input;
+}
+
+// Within the stated output bound, and within 12 MB of address space (the
+// program's own, about 6 MB here) and 1 KiB per key; an output or memory that
+// grows as n squared breaks either long before 2,000 keys.
+TEST_P(BoundTest, StaysWithinItsStatedBounds) {
+    const BoundCase& bound = GetParam();
+    const double n = bound.keys;
+    const std::size_t limit =
+        static_cast<std::size_t>(std::floor(bound.outputBound(n, std::log2(n + 1))));
+    const std::string command =
+        RBTREE_SANITIZED
+            ? "exec \"$0\" \"$@\""
+            : "ulimit -v " + std::to_string(12'000 + bound.keys) + " && exec \"$0\" \"$@\"";
+    std::vector<std::string> args{"-c", command, RBTREE_SHOW_PATH};
+    args.insert(args.end(), bound.args.begin(), bound.args.end());
+    for (const bool rising : {true, false}) {
+        const RunResult run = rbtest::runProgram("/bin/sh", args, wideKeys(bound.keys, rising));
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_LE(run.out.size(), limit) << (rising ? "rising" : "random") << " keys";
+        EXPECT_GT(run.out.size(), limit / 20) << "a bound far from the output checks little";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, BoundTest,
+    testing::Values(
+        BoundCase{"Text", {}, 2000, [](double n, double L) { return 64 * n * L; }},
+        BoundCase{"Dot", {"--format", "dot"}, 2000, [](double n, double) { return 400 + 160 * n; }},
+        BoundCase{"Svg", {"--format", "svg"}, 2000, [](double n, double) { return 500 + 250 * n; }},
+        BoundCase{"Json",
+                  {"--format", "json"},
+                  2000,
+                  [](double n, double L) { return 1000 + 800 * n * L; }},
+        BoundCase{"Html",
+                  {"--format", "html"},
+                  2000,
+                  [](double n, double L) { return 65536 + 800 * n * L; }},
+        BoundCase{"Explain",
+                  {"--explain"},
+                  2000,
+                  [](double n, double L) { return 400'000 + 1000 * n * L; }},
+        BoundCase{"StepsOfOne",
+                  {"--steps", "--trace"},
+                  1,
+                  [](double n, double L) { return 300 * n + 32 * n * n * L; }},
+        BoundCase{"Steps",
+                  {"--steps", "--trace"},
+                  300,
+                  [](double n, double L) { return 300 * n + 32 * n * n * L; }},
+        BoundCase{"StepsAsDotOfOne",
+                  {"--steps", "--trace", "--format", "dot"},
+                  1,
+                  [](double n, double) { return 600 * n + 100 * n * n; }},
+        BoundCase{"StepsAsDot",
+                  {"--steps", "--trace", "--format", "dot"},
+                  300,
+                  [](double n, double) { return 600 * n + 100 * n * n; }}),
+    [](const testing::TestParamInfo<BoundCase>& info) { return std::string(info.param.name); });
+
+// --steps warns before it writes far more than a learner can read, and its
+// estimate is near what comes; below 100 MB it says nothing.
+TEST(ShowTest, StepsWarnsOfALargeOutputWithItsSize) {
+    for (const int keys : {300, 2000}) {
+        const RunResult run = rbtest::runProgram(
+            "/bin/sh", {"-c", "\"$0\" --steps | wc -c", RBTREE_SHOW_PATH}, wideKeys(keys, true));
+        const double written = std::atof(run.out.c_str());
+        if (keys == 300) {
+            EXPECT_EQ(run.err, "");
+            continue;
+        }
+        const std::string start =
+            "rbtree-show: warning: --steps draws the whole tree after each of "
+            "the 2000 insertions: about ";
+        ASSERT_EQ(run.err.rfind(start, 0), 0u) << run.err;
+        EXPECT_TRUE(endsWith(run.err, " MB of output\n")) << run.err;
+        const double estimate = std::atof(run.err.c_str() + start.size()) * 1e6;
+        EXPECT_GT(written, 100e6);
+        EXPECT_GT(estimate, written / 2);
+        EXPECT_LT(estimate, written * 2);
+    }
+}
+
 // Memory runs out at one allocation after another: rbtree-show says so and
 // exits 1, or, when the failure would come after its last allocation,
 // writes the whole page; never a page cut short with status 0.
@@ -396,6 +505,46 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      "'7777777777777777777777777777777777777777...' is not a decimal integer\n",
                      false},
+        BadInputCase{"TraceWithoutSteps",
+                     {"--trace", "1"},
+                     "",
+                     "--trace has no effect with --format text without --steps",
+                     true},
+        BadInputCase{"TraceWithJson",
+                     {"--trace", "--format=json", "1"},
+                     "",
+                     "--trace has no effect with --format json",
+                     true},
+        BadInputCase{"TraceWithExplain",
+                     {"--explain", "--trace", "1"},
+                     "",
+                     "--trace has no effect with --explain",
+                     true},
+        BadInputCase{"StepsAsHtml",
+                     {"--steps", "--format", "html", "1"},
+                     "",
+                     "--steps has no effect with --format html",
+                     true},
+        BadInputCase{"StepsAsJson",
+                     {"--format", "json", "--steps", "1"},
+                     "",
+                     "--steps has no effect with --format json",
+                     true},
+        BadInputCase{"StepsWithExplain",
+                     {"--steps", "--explain", "1"},
+                     "",
+                     "--steps has no effect with --explain",
+                     true},
+        BadInputCase{"ColorWithJson",
+                     {"--color", "never", "--format", "json", "1"},
+                     "",
+                     "--color has no effect with --format json",
+                     true},
+        BadInputCase{"ColorWithSvg",
+                     {"--format=svg", "--color=auto", "1"},
+                     "",
+                     "--color has no effect with --format svg",
+                     true},
         BadInputCase{"ExplainAsDot",
                      {"--explain", "--format", "dot", "1"},
                      "",
