@@ -77,13 +77,13 @@ const std::vector<OptionEntry>& optionTable() {
          "-h",
          nullptr,
          {},
-         "this text; the rest of the command line is ignored",
+         "this text, and nothing else",
          [](Options& o, std::size_t) { o.help = true; }},
         {"--version",
          nullptr,
          nullptr,
          {},
-         "the version of rbtree-show; the rest of the command line is ignored",
+         "the version of rbtree-show, and nothing else",
          [](Options& o, std::size_t) { o.version = true; }},
     };
     return table;
@@ -148,8 +148,8 @@ constexpr const char* kBounds =
     "  text              64 n L                 1 KiB per key\n"
     "  --format dot      400 + 160 n            1 KiB per key\n"
     "  --format svg      500 + 250 n            1 KiB per key\n"
-    "  --format json     1000 + 800 n L         1 KiB per key\n"
-    "  --format html     64 KiB + 800 n L       1 KiB per key\n"
+    "  --format json     1000 + 1500 n L        1 KiB per key\n"
+    "  --format html     64 KiB + 1500 n L      1 KiB per key\n"
     "  --explain         400 KB + 1000 n L      1 KiB per key\n"
     "  --steps           300 n + 32 n^2 L       1 KiB per key\n"
     "  --steps as dot    600 n + 100 n^2        1 KiB per key\n"
@@ -277,6 +277,9 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
             return fail(why.append(" (one of: ").append(names).append(")"));
         }
         entry->set(options, chosen);
+    }
+    if (options.help || options.version) {
+        return options;  // and nothing else is done
     }
     if (options.keyTokens.empty()) {
         options.fromInput = true;
