@@ -6,11 +6,11 @@
 #include "TraceCapture.hpp"
 #include "TraceMute.hpp"
 #include "TreeNode.hpp"
-#include "tree_test_support.hpp"
 
 #include <boost/intrusive/set.hpp>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <numeric>
 #include <optional>
@@ -37,7 +37,8 @@ inline std::vector<int> makeKeys(std::size_t n, Order order, std::uint32_t seed)
         std::iota(keys.begin(), keys.end(), 0);
     } else {
         std::mt19937 gen(seed);
-        std::generate(keys.begin(), keys.end(), [&] { return rbtest::anyKey(gen); });
+        std::uniform_int_distribution<int> anyKey(INT_MIN, INT_MAX);
+        std::generate(keys.begin(), keys.end(), [&] { return anyKey(gen); });
     }
     return keys;
 }

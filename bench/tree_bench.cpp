@@ -2,7 +2,10 @@
 // multiset (caller-owned nodes, like ours) and a sorted std::vector, in one
 // run. Every insertion benchmark builds its nodes before the clock starts,
 // times a whole batch of n insertions with a fresh key order per batch, and
-// reports items (insertions) per second.
+// reports items (insertions) per second. Each batch's thread CPU time is
+// kept beside its wall time (the counter cpu_ns, per item), so that
+// bench/report can tell a batch that lost the processor from one that ran
+// slowly.
 #include "RedBlackTree.hpp"
 #include "TraceCapture.hpp"
 #include "TraceMute.hpp"
@@ -12,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -49,21 +53,48 @@ private:
     std::mt19937 shuffler_;
 };
 
+double threadCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// Times one batch: its wall time is the benchmark's, its CPU time is added
+// to the counter cpu_ns.
 template <typename Batch>
 void timeBatch(benchmark::State& state, Batch&& batch) {
+    const double cpuStart = threadCpuSeconds();
     const Clock::time_point start = Clock::now();
     batch();
     const Clock::time_point stop = Clock::now();
+    state.counters["cpu_ns"] += threadCpuSeconds() - cpuStart;
     state.SetIterationTime(std::chrono::duration<double>(stop - start).count());
 }
 
 void finish(benchmark::State& state) {
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+    const double items =
+        static_cast<double>(state.iterations()) * static_cast<double>(state.range(0));
+    state.SetItemsProcessed(static_cast<std::int64_t>(items));
+    state.counters["cpu_ns"] = state.counters["cpu_ns"] * 1e9 / items;
 }
+
+// What a program that keeps all three structures has allocated: the nodes
+// of the tree and of the intrusive set, and a multiset of the keys, alive
+// around every insertion batch. Without them the multiset would run on a
+// heap that holds nothing but its own nodes, freed by the batch before.
+struct Heap {
+    explicit Heap(const std::vector<int>& keys)
+        : treeNodes(keys.size()), intrusiveNodes(keys.size()), set(keys.begin(), keys.end()) {}
+
+    std::vector<TreeNode> treeNodes;
+    std::vector<bench::IntrusiveNode> intrusiveNodes;
+    std::multiset<int> set;
+};
 
 void insertTree(benchmark::State& state, std::streambuf* sink) {
     BatchKeys batchKeys(state);
-    std::vector<TreeNode> nodes;
+    Heap heap(batchKeys.next());
+    std::vector<TreeNode>& nodes = heap.treeNodes;
     const bench::TraceTo trace(sink);
     for (auto _ : state) {
         bench::resetNodes(nodes, batchKeys.next());
@@ -87,6 +118,7 @@ void BM_TreeInsertNullBuffer(benchmark::State& state) {
 
 void BM_MultisetInsert(benchmark::State& state) {
     BatchKeys batchKeys(state);
+    const Heap heap(batchKeys.next());
     for (auto _ : state) {
         const std::vector<int>& keys = batchKeys.next();
         std::multiset<int> set;
@@ -101,7 +133,8 @@ void BM_MultisetInsert(benchmark::State& state) {
 
 void BM_IntrusiveInsert(benchmark::State& state) {
     BatchKeys batchKeys(state);
-    std::vector<bench::IntrusiveNode> nodes(static_cast<std::size_t>(state.range(0)));
+    Heap heap(batchKeys.next());
+    std::vector<bench::IntrusiveNode>& nodes = heap.intrusiveNodes;
     for (auto _ : state) {
         const std::vector<int>& keys = batchKeys.next();
         for (std::size_t i = 0; i < keys.size(); ++i) {
