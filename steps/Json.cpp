@@ -153,6 +153,13 @@ void appendInsertion(std::string& out, const Insertion& insertion) {
     if (!insertion.rulesChecked) {
         out += ",\"checked\":false";
     }
+    for (std::size_t i = 0; i < insertion.names.size(); ++i) {
+        out += i == 0 ? ",\"names\":[[" : ",[";
+        appendNumber(out, insertion.names[i].first);
+        out += ',';
+        appendJsonString(out, insertion.names[i].second);
+        out += i + 1 == insertion.names.size() ? "]]" : "]";
+    }
     out += ",\"steps\":[";
     for (std::size_t i = 0; i < insertion.steps.size(); ++i) {
         out += i == 0 ? "\n" : ",\n";

@@ -26,7 +26,9 @@
 // G the grandparent), where "first" is the tree between the two rotations
 // of a double rotation as changes from the step before. An
 // insertion into a tree too large for the rules to be checked at every step
-// says "checked": false, and its steps have no "broken".
+// says "checked": false, and its steps have no "broken". An insertion of a
+// key inserted before may say "names": [[NODE, NAME], ...], the names the
+// words give those nodes from then on ("5 (2nd)"; before: the key alone).
 // Replaying the changes in order gives the tree at every step.
 //
 // One step per line, so the document streams and diffs well. JsonWriter

@@ -19,17 +19,33 @@ std::string ordinal(int n) {
 }  // namespace
 
 void NodeNames::add(int key) {
+    Holders& holders = holders_[key];
+    if (holders.count == 0) {
+        holders.first = static_cast<int>(keys_.size());
+    }
     keys_.push_back(key);
-    place_.push_back(++count_[key]);
+    place_.push_back(++holders.count);
 }
 
 std::string NodeNames::operator()(int node) const {
     const int key = keys_[node];
     std::string name = std::to_string(key);
-    if (count_.at(key) > 1) {
+    if (holders_.at(key).count > 1) {
         name += " (" + ordinal(place_[node]) + ")";
     }
     return name;
+}
+
+std::vector<int> NodeNames::renamedByLast() const {
+    const int last = static_cast<int>(keys_.size()) - 1;
+    const Holders& holders = holders_.at(keys_[last]);
+    if (holders.count == 1) {
+        return {};
+    }
+    if (holders.count == 2) {
+        return {holders.first, last};
+    }
+    return {last};
 }
 
 }  // namespace steps

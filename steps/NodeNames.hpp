@@ -25,10 +25,19 @@ public:
     // is there. Precondition: `node` is numbered.
     std::string operator()(int node) const;
 
+    // The nodes whose name differs from their key's since the last node was
+    // numbered: none while its key is new, that node and the first of its key
+    // when it is the second, else that node alone. A name, once set, stays.
+    std::vector<int> renamedByLast() const;
+
 private:
-    std::vector<int> keys_;               // by node number
-    std::vector<int> place_;              // by node number: 1 for the first node of its key
-    std::unordered_map<int, int> count_;  // nodes by key
+    struct Holders {
+        int count = 0;
+        int first = 0;  // the first node that holds the key
+    };
+    std::vector<int> keys_;                     // by node number
+    std::vector<int> place_;                    // by node number: 1 for the first node of its key
+    std::unordered_map<int, Holders> holders_;  // by key
 };
 
 }  // namespace steps

@@ -106,7 +106,10 @@ Insertion Recorder::insert(int key) {
     names_.add(key);
     known_.emplace_back();
 
-    Insertion insertion{key, number, {}, rulesChecked()};
+    Insertion insertion{key, number, {}, rulesChecked(), {}};
+    for (const int renamed : names_.renamedByLast()) {
+        insertion.names.emplace_back(renamed, names_(renamed));
+    }
     recording_ = &insertion;
     {
         LineCatcher catcher(*this);

@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace steps {
@@ -68,6 +69,9 @@ struct Insertion {
     int node;
     std::vector<Step> steps;   // one per trace line, then the return of Insert
     bool rulesChecked = true;  // whether the steps' `broken` was checked
+    // The nodes the words name apart from their key from this insertion on,
+    // as "5 (2nd)": those of a key inserted more than once (NodeNames).
+    std::vector<std::pair<int, std::string>> names;
 };
 
 }  // namespace steps

@@ -305,6 +305,22 @@ TEST(NodeNamesTest, AKeyHeldMoreThanOnceIsNamedWithItsPlace) {
     }
 }
 
+// What an insertion reports as renamed: nothing for a new key, both nodes
+// at the second of a key, the new one alone after that.
+TEST(NodeNamesTest, EachNodeIsRenamedOnceWhenItsKeyRepeats) {
+    steps::Recorder recorder;
+    const std::vector<std::pair<int, std::vector<std::pair<int, std::string>>>> cases{
+        {5, {}},
+        {3, {}},
+        {5, {{0, "5 (1st)"}, {2, "5 (2nd)"}}},
+        {5, {{3, "5 (3rd)"}}},
+        {3, {{1, "3 (1st)"}, {4, "3 (2nd)"}}},
+    };
+    for (const auto& [key, names] : cases) {
+        EXPECT_EQ(recorder.insert(key).names, names) << "inserting " << key;
+    }
+}
+
 // Every step of many random insertions is written by one line of the
 // library's code as the code panel shows it: the line holding the trace
 // line's literal, or for the return the line that closes Insert.

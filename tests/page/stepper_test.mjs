@@ -247,6 +247,18 @@ test('at every step the code panel lights the source line that writes the trace 
   await page.close();
 });
 
+test('nodes of an equal key are named apart in the step box and the cursor list', async () => {
+  const page = await newPage(browser, errors);
+  await page.goto('file://' + makePage([5, 5, 5], 'equal.html') + '#step=3.9');
+  const now = await shown(page);
+  assert.equal(now.title, 'Single rotation at 5 (1st); Insert returns');
+  assert.deepEqual(now.cursors, ['current: 5 (2nd)', 'parent: 5 (2nd) (stale)', 'grand: 5 (1st) (stale)',
+    'great: above the root (stale)']);
+  await page.goto('file://' + makePage([5, 5, 5], 'equal.html') + '#step=2.9');
+  assert.deepEqual((await shown(page)).cursors.slice(0, 2), ['current: 5 (2nd)', 'parent: 5 (1st)']);
+  await page.close();
+});
+
 test('1,000 random keys make a page under 7 MB that opens at its last step', async () => {
   let seed = 7;
   const random = () => (seed = (seed * 1103515245 + 12345) % 2147483648) - 1073741824;

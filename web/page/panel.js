@@ -4,6 +4,7 @@
 // marked, and which rule the tree breaks at the step, if any.
 import { $ } from './dom.js';
 import { CURSORS, cursorAt } from './cursors.js';
+import { NodeNames } from './names.js';
 
 // Every rule a recording can name as broken, in the order the page lists
 // them: the four red-black rules, then the two of any search tree.
@@ -46,9 +47,11 @@ export class Panel {
     why.textContent = step.why || '';
     why.hidden = !step.why;
     $('explain').textContent = step.explain;
-    this.showCursors(replay, step);
+    if (this.names?.keys !== replay.keys) this.names = new NodeNames(replay);
+    const name = (node) => this.names.name(node, entry.insertion);
+    this.showCursors(step, name);
     this.showTrace(insertion, entry);
-    this.showRules(replay, insertion, step);
+    this.showRules(insertion, step, name);
   }
 
   showNothing() {
@@ -60,11 +63,14 @@ export class Panel {
     for (const id of ['cursors', 'trace', 'rules']) $(id).textContent = '';
   }
 
-  showCursors(replay, step) {
+  // `nameOf` names a node as the words do.
+  showCursors(step, nameOf) {
     const cursors = $('cursors');
     cursors.textContent = '';
     for (const name of CURSORS) {
-      const { stale, where } = cursorAt(step, name, replay.keys);
+      const place = cursorAt(step, name, this.names.keys);
+      const { stale } = place;
+      const where = place.node === null ? place.where : nameOf(place.node);
       const item = document.createElement('li');
       if (stale) item.className = 'stale';
       const swatch = document.createElement('span');
@@ -101,7 +107,7 @@ export class Panel {
     }
   }
 
-  showRules(replay, insertion, step) {
+  showRules(insertion, step, nameOf) {
     const rules = $('rules');
     rules.textContent = '';
     for (const [rule, text] of RULES) {
@@ -112,7 +118,7 @@ export class Panel {
         item.textContent = text + ' (not checked in a tree this large)';
       } else if (step.broken && step.broken.rule === rule) {
         item.className = 'broken';
-        const at = step.broken.node === null ? '' : ` Broken at ${replay.keys[step.broken.node]}.`;
+        const at = step.broken.node === null ? '' : ` Broken at ${nameOf(step.broken.node)}.`;
         item.textContent = text + at;
       } else {
         item.className = 'kept';

@@ -1,0 +1,24 @@
+// Node names as the recording gives them: the key, until an insertion of
+// the same key names its nodes apart.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { NodeNames } from '../../web/page/names.js';
+
+test('a node keeps its key as its name until the recording names it apart', () => {
+  const data = {
+    keys: [5, 3, 5, 5],
+    insertions: [
+      { key: 5 }, { key: 3 },
+      { key: 5, names: [[0, '5 (1st)'], [2, '5 (2nd)']] },
+      { key: 5, names: [[3, '5 (3rd)']] },
+    ],
+  };
+  const names = new NodeNames(data);
+  const cases = [
+    [0, 0, '5'], [0, 1, '5'], [0, 2, '5 (1st)'], [0, 3, '5 (1st)'],
+    [1, 3, '3'], [2, 2, '5 (2nd)'], [3, 3, '5 (3rd)'],
+  ];
+  for (const [node, at, name] of cases) {
+    assert.equal(names.name(node, at), name, `node ${node} at insertion ${at}`);
+  }
+});
