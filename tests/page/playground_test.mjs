@@ -143,7 +143,7 @@ test('10,000 keys pasted at once are all inserted', async () => {
   await page.$eval('#keys-input', (input, text) => { input.value = text; }, keys.join(' '));
   await page.keyboard.press('Enter');
   const said = await message(page);
-  assert.equal(said.text, 'Inserted 10000 keys.');
+  assert.ok(said.text.startsWith('Inserted 10000 keys.'), said.text);
   const inPage = await pageRecording(page);
   assert.deepEqual(inPage.keys, keys);
   assert.deepEqual(inPage.insertions.at(-1), recording(keys).insertions.at(-1));

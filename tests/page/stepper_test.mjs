@@ -64,10 +64,21 @@ test('every step shows what the recording says, stepping with the arrow key', as
   const steps = flatten(data);
   const page = await newPage(browser, errors);
   await page.goto('file://' + makePage(KEYS, 'steps.html'));
+  let halves = 0;
   for (let at = 0; at < steps.length; ++at) {
     const { i, j, step, key } = steps[at];
-    const now = await shown(page);
     const where = `step ${at + 1} (insertion ${i + 1}, line ${j + 1})`;
+    if (step.event?.kind === 'double') {
+      // First the tree between the two rotations, with the cursors of the step before.
+      const half = await shown(page);
+      assert.equal(half.title, `Double rotation at ${data.keys[step.event.node]}, first half`, where);
+      assert.ok(half.where.endsWith(', first half'), where);
+      assert.deepEqual(half.tags, expectedTags(data, steps[at - 1].step), where);
+      assert.equal(half.slider, at, where);
+      await page.keyboard.press('ArrowRight');
+      halves += 1;
+    }
+    const now = await shown(page);
     assert.equal(now.explain, step.explain, where);
     assert.equal(now.title, step.title, where);
     assert.equal(now.why, step.why || '', where);
@@ -81,6 +92,7 @@ test('every step shows what the recording says, stepping with the arrow key', as
     await page.keyboard.press('ArrowRight');
   }
   assert.equal((await shown(page)).slider, steps.length - 1, 'the last step stays put');
+  assert.ok(halves > 0, 'the keys make a double rotation');
   await page.close();
 });
 
@@ -241,8 +253,10 @@ test('at every step the code panel lights the source line that writes the trace 
   for (let at = 0; at < steps.length; ++at) {
     const { step } = steps[at];
     const expected = step.line === null ? closesInsert[0] : writer(step.line);
-    assert.equal((await shown(page)).code, expected, `step ${at + 1}: ${step.line}`);
-    await page.keyboard.press('ArrowRight');
+    for (let half = step.event?.kind === 'double' ? 2 : 1; half > 0; --half) {
+      assert.equal((await shown(page)).code, expected, `step ${at + 1}: ${step.line}`);
+      await page.keyboard.press('ArrowRight');
+    }
   }
   await page.close();
 });

@@ -1,9 +1,11 @@
 // Recordings for the module tests: rbtree-show's golden JSON for 3 2 1
-// (a single rotation at the end) and trees built by hand.
+// and 22 7 10, and trees built by hand.
 import { readFileSync } from 'node:fs';
 
-export const recording321 = JSON.parse(
-  readFileSync(new URL('../show/json-3-2-1.json', import.meta.url), 'utf8'));
+const golden = (name) => JSON.parse(readFileSync(new URL(`../show/${name}`, import.meta.url), 'utf8'));
+export const recording321 = golden('json-3-2-1.json');
+// 22 7 10: a double rotation at the end.
+export const recording22710 = golden('json-22-7-10.json');
 
 // A tree in the arrays a Replay keeps, made by inserting `keys` into a plain
 // search tree (no balancing), so shapes of any depth can be laid out.

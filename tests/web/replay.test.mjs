@@ -3,7 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { Replay } from '../../web/page/replay.js';
-import { recording321 } from './fixture.mjs';
+import { recording22710, recording321 } from './fixture.mjs';
 
 const state = (replay) => ({
   at: replay.at,
@@ -60,4 +60,19 @@ test('every step reached backward is the step reached forward', () => {
   }
   back.goTo(-1);
   assert.deepEqual(state(back), state(new Replay(recording321)), 'before the first step');
+});
+
+test('between the halves of a double rotation: 10 over 7 under 22, then any move leaves it', () => {
+  const replay = new Replay(recording22710);
+  const last = replay.steps.length - 1;
+  replay.goToFirstHalf(last);
+  // 22 red (colored before the first rotation), its left child 10, whose left child is 7.
+  assert.deepEqual(state(replay), { at: last - 1, root: 0, color: [1, 1, 1], left: [2, -1, 1], right: [-1, -1, -1] });
+  const direct = new Replay(recording22710);
+  for (const target of [last, last - 1, 0]) {
+    replay.goToFirstHalf(last);
+    replay.goTo(target);
+    direct.goTo(target);
+    assert.deepEqual(state(replay), state(direct), `to step ${target}`);
+  }
 });

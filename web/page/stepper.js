@@ -8,6 +8,8 @@ import { stepAddress, stepFromHash } from './address.js';
 import { TreeView } from './view.js';
 import { Panel } from './panel.js';
 import { CodePanel } from './code.js';
+import { NodeNames } from './names.js';
+import { firstHalf, isDouble } from './phases.js';
 
 const CONTROLS = ['first', 'prev-insertion', 'prev-step', 'play', 'next-step', 'next-insertion', 'last', 'slider'];
 
@@ -19,6 +21,11 @@ export class Stepper {
     this.speed = 1;
     this.timer = null;
     this.hashPrefix = '';  // what the address holds before "step=", such as the playground's keys
+    this.half = false;     // whether the first half of a double rotation is shown
+    // Asked before each move forward, with the flat step and half it goes
+    // to; a gate that returns false holds the move (practice mode asks first).
+    this.gate = null;
+    this.shown = [];       // called with each entry shown, and whether it is a first half
     this.bindControls();
   }
 
@@ -27,6 +34,7 @@ export class Stepper {
   load(data, where) {
     this.stopPlaying();
     this.replay = new Replay(data);
+    this.names = new NodeNames(data);
     this.view.reset(data.keys);
     this.panel.insertion = -1;
     const last = this.replay.steps.length - 1;
@@ -45,8 +53,8 @@ export class Stepper {
     const on = (id, handler) => $(id).addEventListener('click', handler);
     on('first', () => this.show(0));
     on('last', () => this.show(this.replay.steps.length - 1));
-    on('prev-step', () => this.show(this.replay.at - 1));
-    on('next-step', () => this.show(this.replay.at + 1));
+    on('prev-step', () => this.stepBack());
+    on('next-step', () => this.stepForward());
     on('prev-insertion', () => this.previousInsertion());
     on('next-insertion', () => this.nextInsertion());
     on('play', () => this.togglePlaying());
@@ -62,10 +70,12 @@ export class Stepper {
 
   onKey(event) {
     if (event.altKey || event.ctrlKey || event.metaKey) return;
-    if (event.target.closest && event.target.closest('input, select, textarea')) return;
+    // Boxes and lists keep their keys; a checkbox only its Space.
+    const field = event.target.closest && event.target.closest('input, select, textarea');
+    if (field && (field.type !== 'checkbox' || event.key === ' ')) return;
     const actions = {
-      ArrowLeft: () => this.show(this.replay.at - 1),
-      ArrowRight: () => this.show(this.replay.at + 1),
+      ArrowLeft: () => this.stepBack(),
+      ArrowRight: () => this.stepForward(),
       ArrowUp: () => this.previousInsertion(),
       PageUp: () => this.previousInsertion(),
       ArrowDown: () => this.nextInsertion(),
@@ -90,6 +100,35 @@ export class Stepper {
     this.speed = Number(select.value);
   }
 
+  // One step on; a double rotation takes two, one for each half. Returns
+  // whether it moved.
+  stepForward() {
+    const { at, steps } = this.replay;
+    if (this.half) return this.go(at + 1, false);
+    if (at + 1 >= steps.length) return false;
+    return this.go(at + 1, isDouble(this.replay, at + 1));
+  }
+
+  stepBack() {
+    const at = this.replay.at;
+    if (this.half) this.show(at);
+    else if (isDouble(this.replay, at)) this.show(at, undefined, true);
+    else this.show(at - 1);
+  }
+
+  // Shows a step further on unless the gate holds the move.
+  go(target, half) {
+    if (this.gate && !this.gate(target, half)) return false;
+    this.show(target, undefined, half);
+    return true;
+  }
+
+  // A node's name as the words of the step shown name it.
+  nameOf(node) {
+    const entry = this.replay.steps[Math.max(0, this.replay.at)];
+    return this.names.name(node, entry ? entry.insertion : 0);
+  }
+
   previousInsertion() {
     const { at, starts, steps } = this.replay;
     if (steps.length === 0) return;
@@ -101,7 +140,8 @@ export class Stepper {
     const { at, starts, steps } = this.replay;
     if (steps.length === 0) return;
     const next = steps[at].insertion + 1;
-    this.show(next < starts.length ? starts[next] : steps.length - 1);
+    if (next < starts.length) this.go(starts[next], false);
+    else this.show(steps.length - 1);
   }
 
   togglePlaying() {
@@ -116,7 +156,10 @@ export class Stepper {
         this.stopPlaying();
         return;
       }
-      this.show(this.replay.at + 1);
+      if (!this.stepForward()) {
+        this.stopPlaying();
+        return;
+      }
       this.timer = setTimeout(tick, 1400 / this.speed);
     };
     this.timer = setTimeout(tick, 700 / this.speed);
@@ -130,8 +173,9 @@ export class Stepper {
   }
 
   // Shows step `target` of the flattened list, moving there smoothly when
-  // `animate` is not false.
-  show(target, animate) {
+  // `animate` is not false; the first half of its double rotation when
+  // `half` is true.
+  show(target, animate, half) {
     const replay = this.replay;
     const empty = replay.steps.length === 0;
     for (const id of CONTROLS) $(id).disabled = empty;
@@ -140,17 +184,24 @@ export class Stepper {
       return;
     }
     target = Math.max(0, Math.min(replay.steps.length - 1, target));
-    replay.goTo(target);
-    const entry = replay.steps[target];
+    this.half = half === true && isDouble(replay, target);
+    let entry = replay.steps[target];
+    if (this.half) {
+      replay.goToFirstHalf(target);
+      entry = { ...entry, step: firstHalf(replay, target, (node) => this.names.name(node, entry.insertion)) };
+    } else {
+      replay.goTo(target);
+    }
     const layout = layOut(replay, this.view.columnWidth);
     this.view.draw(replay, entry, layout, animate === false ? 0 : 420 / Math.max(1, this.speed / 2));
     this.panel.show(replay, entry);
     this.code.show(entry.step);
     $('slider').value = String(target);
     $('where').textContent = `Insertion ${entry.insertion + 1} of ${replay.insertions.length}` +
-      ` \u00b7 step ${target + 1} of ${replay.steps.length} in all`;
+      ` \u00b7 step ${target + 1} of ${replay.steps.length} in all` + (this.half ? ', first half' : '');
     const address = stepAddress(replay, target, this.hashPrefix);
     if (location.hash !== address) history.replaceState(null, '', address);
+    for (const listener of this.shown) listener(entry, this.half);
   }
 
   showNothing() {

@@ -19,6 +19,7 @@ export class TreeView {
     this.svg = svg;
     this.layers = layers;
     this.frame = null;
+    this.found = null;  // the node a query returned, marked on the tree: {node, label}
     this.clear();
   }
 
@@ -28,6 +29,7 @@ export class TreeView {
     this.nodeWidth = Math.max(NODE_H, longest * 9 + 16);
     this.columnWidth = this.nodeWidth + 12;
     this.keys = keys;
+    this.found = null;
     this.clear();
   }
 
@@ -155,6 +157,10 @@ export class TreeView {
     }
 
     this.drawMarks(places, aboveRoot, layout);
+    const linked = (node) => node === replay.root || layout.parent[node] !== -1;
+    const insertion = replay.insertions[entry.insertion];
+    if (!linked(insertion.node)) this.drawNewKey(insertion.key, places[0]);
+    if (this.found && this.found.entry === entry) this.drawFound(this.found, layout);
     const tags = this.placeTags(places);
 
     // The view: the whole tree, the position above the root and the tags.
@@ -197,6 +203,32 @@ export class TreeView {
         text.textContent = EMPTY_LINK;
       }
     }
+  }
+
+  // The key being inserted, beside current on the way down: a badge one
+  // column to the left of current's place (on the same row no other node
+  // stands that close), until the new node is linked.
+  drawNewKey(key, current) {
+    const badge = make('g', { class: 'new-key', transform: `translate(${current.x - this.columnWidth},${current.y})` },
+      this.layers.marks);
+    const width = this.nodeWidth;
+    make('rect', { x: -width / 2, y: -NODE_H / 2, width, height: NODE_H, rx: NODE_H / 2 }, badge);
+    const label = make('text', { y: 5 }, badge);
+    label.textContent = String(key);
+    const caption = make('text', { class: 'caption', y: -NODE_H / 2 - 5 }, badge);
+    caption.textContent = 'inserting';
+  }
+
+  // The node a query of the playground returned (this.found: {node,
+  // label, entry}, drawn only at that entry's step, whose tree the query
+  // asked), with the query's name above it.
+  drawFound({ node, label }, layout) {
+    const mark = make('g', { class: 'found', transform: `translate(${layout.x[node]},${layout.y[node]})` },
+      this.layers.marks);
+    make('rect', { x: -this.nodeWidth / 2 - 7, y: -NODE_H / 2 - 7, width: this.nodeWidth + 14,
+      height: NODE_H + 14, rx: NODE_H / 2 + 7 }, mark);
+    const text = make('text', { y: -NODE_H / 2 - 12 }, mark);
+    text.textContent = label;
   }
 
   // Writes what a step changes on the tags and says where each goes:

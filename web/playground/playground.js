@@ -5,7 +5,9 @@
 import { $ } from '../page/dom.js';
 import { keysFromHash } from '../page/address.js';
 import { Stepper } from '../page/stepper.js';
+import { Practice } from '../page/practice.js';
 import { parseKeys, quoted } from './keys.js';
+import { Queries } from './queries.js';
 
 const MOST_KEYS = 10000;
 
@@ -19,6 +21,15 @@ class Playground {
     form.addEventListener('submit', (event) => {
       event.preventDefault();
       this.insertTyped();
+    });
+    // An emptied box (after an insertion) hands ← and → to the stepper, so
+    // the new steps can be walked at once.
+    $('keys-input').addEventListener('keydown', (event) => {
+      const move = { ArrowLeft: () => stepper.stepBack(), ArrowRight: () => stepper.stepForward() }[event.key];
+      if (move && event.target.value === '' && !(event.altKey || event.ctrlKey || event.metaKey || event.shiftKey)) {
+        event.preventDefault();
+        move();
+      }
     });
     $('random-keys').addEventListener('click', () => {
       const keys = Array.from({ length: 10 }, () => 1 + Math.floor(Math.random() * 99));
@@ -61,7 +72,8 @@ class Playground {
     const first = this.data.insertions.length;
     this.record(keys);
     this.publish((replay) => replay.starts[first]);
-    this.say(keys.length === 1 ? `Inserted ${keys[0]}.` : `Inserted ${keys.length} keys.`, false);
+    this.say((keys.length === 1 ? `Inserted ${keys[0]}.` : `Inserted ${keys.length} keys.`) +
+      ' \u2190 and \u2192 step through it.', false);
     return true;
   }
 
@@ -113,6 +125,7 @@ function startPlayground(stepper, hash) {
   $('input-message').textContent = 'Loading the library\u2026';
   window.RbtreeModule().then((module) => {
     const playground = new Playground(module, stepper);
+    new Queries(module, stepper);
     const parsed = addressKeys(hash);
     if (parsed.error) {
       playground.say('The address holds keys that cannot be inserted: ' + parsed.error, true);
@@ -127,4 +140,6 @@ function startPlayground(stepper, hash) {
   });
 }
 
-startPlayground(new Stepper(), location.hash);
+const stepper = new Stepper();
+new Practice(stepper);
+startPlayground(stepper, location.hash);

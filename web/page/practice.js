@@ -1,0 +1,198 @@
+// Practice mode: with the toggle on, the page stops before each flip or
+// rotation (and at the start of each insertion) and asks what happens next
+// and where; the answer and its explanation come from the recording. The
+// keys work as everywhere else: → shows the answer without scoring it, ←
+// and the other moves leave the question; 1 to 4 pick an answer and Enter
+// checks it.
+import { $ } from './dom.js';
+import { KINDS, Score, answerText, isRight, questionsOf } from './questions.js';
+
+// The nodes in the tree as the replay stands, in in-order (by key).
+function inOrder(replay) {
+  const nodes = [];
+  const stack = [];
+  let node = replay.root;
+  while (node !== -1 || stack.length > 0) {
+    for (; node !== -1; node = replay.left[node]) stack.push(node);
+    node = stack.pop();
+    nodes.push(node);
+    node = replay.right[node];
+  }
+  return nodes;
+}
+
+export class Practice {
+  constructor(stepper) {
+    this.stepper = stepper;
+    this.on = false;
+    this.score = new Score();
+    this.answered = new Set();  // "insertion:about" of each question asked and answered
+    this.asking = null;         // {question, insertion, target, half} while a question waits
+    this.cache = new Map();     // the questions of each insertion, by the insertion object
+    this.guess = { kind: null, node: null };
+    this.revealed = null;       // the step whose answer the feedback gives: {insertion, index}
+
+    $('practice-on').addEventListener('change', (event) => this.toggle(event.target.checked));
+    for (const button of document.querySelectorAll('#question [data-kind]')) {
+      button.addEventListener('click', () => this.pick(button.dataset.kind));
+    }
+    $('question-node').addEventListener('change', (event) => { this.guess.node = Number(event.target.value); });
+    $('question-check').addEventListener('click', () => this.check());
+    $('question-skip').addEventListener('click', () => this.reveal());
+    $('nodes').addEventListener('click', (event) => {
+      const node = event.target.closest && event.target.closest('g.node');
+      if (node && this.asking) this.pickNode(Number(node.dataset.node));
+    });
+    document.addEventListener('keydown', (event) => this.onKey(event), true);
+    stepper.shown.push((entry, half) => this.onShown(entry, half));
+    stepper.gate = (target, half) => this.letThrough(target, half);
+  }
+
+  toggle(on) {
+    this.on = on;
+    document.body.classList.toggle('practising', on);
+    $('practice-score').hidden = !on;
+    this.showScore();
+    if (!on) {
+      this.close();
+      $('question-feedback').textContent = '';
+    } else if (this.stepper.replay.steps.length > 0) {
+      const { replay } = this.stepper;
+      this.onShown(replay.steps[this.stepper.half ? replay.at + 1 : replay.at], this.stepper.half);
+    }
+  }
+
+  questionsOf(insertion) {
+    let questions = this.cache.get(insertion);
+    if (!questions) {
+      questions = questionsOf(insertion);
+      this.cache.set(insertion, questions);
+    }
+    return questions;
+  }
+
+  // The gate of every move forward: holds a move onto a step that a
+  // question is about until it is answered.
+  letThrough(target, half) {
+    if (!this.on) return true;
+    if (this.asking) {
+      this.reveal();
+      return false;
+    }
+    if (this.stepper.half) return true;  // on to the second half: asked before the first
+    const { insertion, index } = this.stepper.replay.steps[target];
+    const question = this.questionsOf(this.stepper.replay.insertions[insertion])
+      .find((q) => !q.first && q.about === index);
+    if (!question || this.answered.has(`${insertion}:${index}`)) return true;
+    this.ask(question, insertion, target, half);
+    return false;
+  }
+
+  // An insertion's first question is asked on arriving at its first step;
+  // any other move leaves a waiting question.
+  onShown(entry, half) {
+    if (!this.on) return;
+    this.close();
+    const revealed = this.revealed;
+    if (revealed && (revealed.insertion !== entry.insertion || revealed.index !== entry.index)) {
+      this.revealed = null;
+      $('question-feedback').textContent = '';
+    }
+    if (entry.index !== 0 || half || this.answered.has(`${entry.insertion}:0`)) return;
+    const question = this.questionsOf(this.stepper.replay.insertions[entry.insertion])[0];
+    this.ask(question, entry.insertion, this.stepper.replay.at, false);
+  }
+
+  ask(question, insertion, target, half) {
+    this.stepper.stopPlaying();
+    this.asking = { question, insertion, target, half };
+    this.guess = { kind: null, node: null };
+    const { replay } = this.stepper;
+    const key = replay.insertions[insertion].key;
+    $('question-text').textContent = question.first
+      ? `Inserting ${key}: what is the first color flip or rotation on its way down, and where? ` +
+        '(Nothing, if it makes none.)'
+      : 'What happens next, and where?';
+    const select = $('question-node');
+    select.textContent = '';
+    select.appendChild(new Option('pick a node', ''));
+    for (const node of inOrder(replay)) select.appendChild(new Option(this.nameOf(node), String(node)));
+    this.showGuess();
+    $('question-feedback').textContent = '';
+    $('question').hidden = false;
+    document.body.classList.add('asking');
+  }
+
+  nameOf(node) {
+    return this.stepper.nameOf(node);
+  }
+
+  pick(kind) {
+    if (!this.asking) return;
+    this.guess.kind = kind;
+    this.showGuess();
+  }
+
+  pickNode(node) {
+    this.guess.node = node;
+    $('question-node').value = String(node);
+    this.showGuess();
+  }
+
+  showGuess() {
+    for (const button of document.querySelectorAll('#question [data-kind]')) {
+      button.setAttribute('aria-pressed', String(button.dataset.kind === this.guess.kind));
+    }
+    const needsNode = this.guess.kind !== null && this.guess.kind !== 'nothing';
+    $('question-node').disabled = !needsNode;
+    $('question-check').disabled = this.guess.kind === null || (needsNode && this.guess.node === null);
+  }
+
+  check() {
+    if (!this.asking || $('question-check').disabled) return;
+    const right = isRight(this.asking.question, this.guess);
+    this.score.add(right);
+    this.answer(right ? '\u2713 Right: ' : '\u2717 Not quite: ', right ? '' : ` (you said ${answerText(this.guess, (n) => this.nameOf(n))})`);
+  }
+
+  // Shows the answer without scoring it.
+  reveal() {
+    if (this.asking) this.answer('The answer: ', '');
+  }
+
+  answer(opening, yours) {
+    const { question, insertion, target, half } = this.asking;
+    const { replay } = this.stepper;
+    this.answered.add(`${insertion}:${question.about}`);
+    this.revealed = { insertion, index: question.about };
+    const recorded = replay.insertions[insertion].steps[question.because];
+    const said = answerText(question.answer, (n) => this.nameOf(n));
+    this.close();
+    this.showScore();
+    if (!question.first) this.stepper.go(target, half);
+    $('question-feedback').textContent = `${opening}${said}${yours}. ${recorded.explain}`;
+  }
+
+  close() {
+    this.asking = null;
+    $('question').hidden = true;
+    document.body.classList.remove('asking');
+  }
+
+  showScore() {
+    $('practice-score').textContent = this.score.toString();
+  }
+
+  onKey(event) {
+    if (!this.asking || event.altKey || event.ctrlKey || event.metaKey) return;
+    if (event.target.closest && event.target.closest('input, select, textarea')) return;
+    const digit = Number(event.key);
+    if (digit >= 1 && digit <= KINDS.length) {
+      this.pick(KINDS[digit - 1]);
+      event.preventDefault();
+    } else if (event.key === 'Enter' && !(event.target.closest && event.target.closest('button'))) {
+      this.check();
+      event.preventDefault();
+    }
+  }
+}

@@ -1,0 +1,87 @@
+// The library's queries, tried on the playground's tree: each button runs
+// one of SearchTree's functions in the WebAssembly module, on the tree that
+// the insertions so far have made, and the page marks the node it returns
+// or shows what the listing writes, character for character.
+import { $ } from '../page/dom.js';
+import { parseKeys } from './keys.js';
+
+// The queries by the name of their button: how the module runs them, and
+// what a null result means.
+const NODE_QUERIES = {
+  search: { call: (m, key) => m._rbtree_search(key), name: 'Search', takesKey: true, none: 'the tree is empty' },
+  successor: { call: (m, key) => m._rbtree_successor(key), name: 'Successor', takesKey: true,
+    none: 'no key in the tree follows it' },
+  predecessor: { call: (m, key) => m._rbtree_predecessor(key), name: 'Predecessor', takesKey: true,
+    none: 'no key in the tree comes before it' },
+  minimum: { call: (m) => m._rbtree_minimum(), name: 'Minimum', takesKey: false, none: 'the tree is empty' },
+  maximum: { call: (m) => m._rbtree_maximum(), name: 'Maximum', takesKey: false, none: 'the tree is empty' },
+};
+const LISTINGS = { preorder: [1, 'PreOrderTraversal'], inorder: [2, 'InOrderTraversal'], postorder: [3, 'PostOrderTraversal'] };
+
+export class Queries {
+  constructor(module, stepper) {
+    this.module = module;
+    this.stepper = stepper;
+    $('query-form').addEventListener('submit', (event) => {
+      event.preventDefault();
+      this.run(event.submitter ? event.submitter.dataset.query : 'search');
+    });
+  }
+
+  run(query) {
+    const { stepper } = this;
+    const last = stepper.replay.steps.length - 1;
+    if (query in LISTINGS) {
+      const [order, name] = LISTINGS[query];
+      const text = this.module.UTF8ToString(this.module._rbtree_listing(order));
+      this.mark(null, last);
+      this.say(`${name}() writes `, text);
+      return;
+    }
+    const { call, name, takesKey, none } = NODE_QUERIES[query];
+    let key;
+    if (takesKey) {
+      const parsed = parseKeys($('query-key').value);
+      if (parsed.error || parsed.keys.length !== 1) {
+        this.say(parsed.error || `Type one key for ${name}, such as 27.`, null, true);
+        return;
+      }
+      key = parsed.keys[0];
+    }
+    const node = call(this.module, key);
+    const asked = `${name}(${takesKey ? key : ''})`;
+    if (node === -1) {
+      this.mark(null, last);
+      this.say(`${asked} returns nullptr: ${last === -1 ? 'the tree is empty' : none}.`);
+      return;
+    }
+    this.mark({ node, label: asked }, last);
+    const found = stepper.nameOf(node);
+    const missed = query === 'search' && stepper.replay.keys[node] !== key;
+    this.say(`${asked} returns ${found}, marked on the tree` + (missed
+      ? `. No node holds ${key}: Search returns the last node it examined, the one ${key} would be linked under.`
+      : '.'));
+  }
+
+  // Marks `found` ({node, label}, or nothing) on the tree as it stands
+  // after every insertion, the tree the queries run on.
+  mark(found, last) {
+    const { stepper } = this;
+    stepper.view.found = found && last >= 0 ? { ...found, entry: stepper.replay.steps[last] } : null;
+    if (last >= 0) stepper.show(last, false);
+  }
+
+  // Shows a message, and a listing as the library wrote it.
+  say(text, listing, isError) {
+    const result = $('query-result');
+    result.textContent = text;
+    result.className = isError ? 'error' : '';
+    if (listing !== undefined && listing !== null) {
+      const code = document.createElement('code');
+      code.className = 'listing';
+      code.textContent = listing;
+      result.appendChild(code);
+      result.appendChild(document.createTextNode(listing === '' ? ' (nothing: the tree is empty).' : ''));
+    }
+  }
+}
