@@ -103,8 +103,21 @@ std::string insertionCodeJson() {
         appendJsonString(out, all.lines[i].text);
         out += "]";
     }
-    out += "],\"writes\":{";
+    out += "],\"functions\":[";
+    std::string function;
     bool first = true;
+    for (const CodeLine& line : all.lines) {
+        if (!line.function.empty() && line.function != function) {
+            out += first ? "[" : ",[";
+            first = false;
+            out += std::to_string(line.number) + ",";
+            appendJsonString(out, line.function);
+            out += "]";
+        }
+        function = line.function;
+    }
+    out += "],\"writes\":{";
+    first = true;
     for (const auto& [trace, at] : all.writes) {
         out += first ? "" : ",";
         appendJsonString(out, trace);

@@ -32,7 +32,8 @@ const std::vector<CodeLine>& insertionCode();
 std::optional<std::size_t> codeLineOf(const std::optional<std::string>& traceLine);
 
 // The code as JSON for the pages: {"file": F, "lines": [[NUMBER, TEXT],
-// ...], "writes": {TRACE_LINE: NUMBER, ...}, "returns": NUMBER}.
+// ...], "functions": [[FIRST_LINE, NAME], ...], "writes": {TRACE_LINE:
+// NUMBER, ...}, "returns": NUMBER}.
 std::string insertionCodeJson();
 
 }  // namespace steps

@@ -2,7 +2,7 @@
 // gap between two marked regions.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { codeLineOf, codeRows } from '../../web/page/code.js';
+import { codeLineOf, codeRows, functionOf } from '../../web/page/code.js';
 
 const code = {
   file: 'src/RedBlackTree.cpp',
@@ -20,4 +20,11 @@ test('a step is written by the line of its trace line, the return by the line th
 
 test('the rows are the lines, with a gap where the numbers jump', () => {
   assert.deepEqual(codeRows(code).map((row) => (row.gap ? '...' : row.number)), [10, 11, 12, '...', 20, 21]);
+});
+
+test('a line stands in the function whose head comes last before it', () => {
+  const functions = { functions: [[10, 'f'], [20, 'RedBlackTree::Insert']] };
+  assert.equal(functionOf(functions, 9), null);
+  assert.equal(functionOf(functions, 11), 'f');
+  assert.equal(functionOf(functions, 21), 'RedBlackTree::Insert');
 });

@@ -12,6 +12,15 @@ export function codeLineOf(code, step) {
   return number === undefined ? null : number;
 }
 
+// The function that line `number` stands in, or null.
+export function functionOf(code, number) {
+  let name = null;
+  for (const [first, function_] of code.functions || []) {
+    if (first <= number) name = function_;
+  }
+  return name;
+}
+
 // The panel's rows: each source line, and a gap where the numbers jump
 // from one marked region to the next.
 export function codeRows(code) {
@@ -36,6 +45,7 @@ export class CodePanel {
       return;
     }
     $('code-file').textContent = this.code.file;
+    this.where = $('code-where');
     for (const row of codeRows(this.code)) {
       const item = document.createElement('li');
       if (row.gap) {
@@ -68,7 +78,11 @@ export class CodePanel {
       this.lit.removeAttribute('aria-current');
     }
     this.lit = row || null;
+    this.where.textContent = '';
     if (!row) return;
+    const number = Number(row.dataset.line);
+    const function_ = functionOf(this.code, number);
+    this.where.textContent = function_ ? `${function_}, line ${number}` : `line ${number}`;
     row.classList.add('now');
     row.setAttribute('aria-current', 'step');
     const box = this.list;  // positioned: a row's offsetTop is within it
