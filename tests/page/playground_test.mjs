@@ -3,13 +3,13 @@
 // typing, Enter, Undo, Reset and random keys do what they say; bad input is
 // refused with a message and changes nothing; no network, no console errors.
 //
-// usage: node playground_test.mjs PLAYGROUND_HTML RBTREE_SHOW
+// usage: node playground_test.mjs PLAYGROUND_HTML RBTREE_SHOW LIBRARY_QUERIES
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { newPage, openBrowser, shown } from './browser.mjs';
 
-const [playground, show] = process.argv.slice(2);
+const [playground, show, queries] = process.argv.slice(2);
 const errors = [];
 const requests = [];
 let browser;
@@ -147,5 +147,60 @@ test('10,000 keys pasted at once are all inserted', async () => {
   const inPage = await pageRecording(page);
   assert.deepEqual(inPage.keys, keys);
   assert.deepEqual(inPage.insertions.at(-1), recording(keys).insertions.at(-1));
+  await page.close();
+});
+
+// Each query's marked node and each listing, for a random tree with equal
+// keys, against the library run natively on the same keys
+// (rbtree-library-queries): probes in the tree, between its keys and
+// beyond both ends.
+test('the queries mark the node the library returns and show its listings as written', async () => {
+  let seed = 11;
+  const random = () => ((seed = (seed * 1103515245 + 12345) % 2147483648) % 60) - 30;
+  const keys = Array.from({ length: 40 }, random);
+  const probes = [...new Set([-99, 99, ...keys.slice(0, 8), ...Array.from({ length: 8 }, random)])];
+  const native = JSON.parse(execFileSync(queries, [...keys.map(String), '--', ...probes.map(String)]));
+  const page = await open('#keys=' + keys.join(','));
+  const ask = async (query, key) => {
+    if (key !== undefined) await page.$eval('#query-key', (input, text) => { input.value = text; }, String(key));
+    await page.click(`#query-form button[data-query="${query}"]`);
+    return page.evaluate(() => ({
+      node: Number(document.querySelector('#marks g.found')?.dataset.node ?? -1),
+      text: document.getElementById('query-result').textContent,
+      listing: document.querySelector('#query-result code.listing')?.textContent,
+    }));
+  };
+  for (const [query, expected] of [['minimum', native.minimum], ['maximum', native.maximum]]) {
+    assert.equal((await ask(query)).node, expected, query);
+  }
+  for (const query of ['search', 'successor', 'predecessor']) {
+    for (const [i, key] of probes.entries()) {
+      const got = await ask(query, key);
+      assert.equal(got.node, native[query][i], `${query}(${key}): ${got.text}`);
+      if (got.node === -1) assert.match(got.text, /returns nullptr/);
+      const missed = query === 'search' && keys[got.node] !== key;
+      assert.equal(/No node holds/.test(got.text), missed, got.text);
+    }
+  }
+  for (const [i, query] of ['preorder', 'inorder', 'postorder'].entries()) {
+    assert.equal((await ask(query)).listing, native.listings[i], query);
+  }
+  assert.equal((await shown(page)).slider, (await pageRecording(page)).insertions.flatMap((x) => x.steps).length - 1,
+    'the queries ask the tree after every insertion');
+  await page.close();
+});
+
+test('after Insert, ← and → step through the new insertion from the emptied box', async () => {
+  const page = await open('#keys=3,2');
+  await type(page, '1');
+  const start = (await shown(page)).slider;
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowRight');
+  await page.keyboard.press('ArrowLeft');
+  assert.equal((await shown(page)).slider, start + 1);
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'keys-input');
+  await page.keyboard.type('45');
+  await page.keyboard.press('ArrowLeft');  // moves the caret in the typed text
+  assert.equal((await shown(page)).slider, start + 1);
   await page.close();
 });

@@ -288,3 +288,67 @@ test('1,000 random keys make a page under 7 MB that opens at its last step', asy
   assert.equal(nodes, 1000);
   await page.close();
 });
+
+// Practice mode, walked with the keys through a random recording: a
+// question waits before every flip and rotation (and at each insertion's
+// start), and the answer it gives is the recorded event: of the step it
+// then moves to, or for an insertion's first question, of the insertion's
+// first flip or rotation. Half the questions are answered from the
+// recording, half with "nothing", and the score counts what was right.
+test('practice mode asks before every flip and rotation and answers with the recorded event', async () => {
+  let seed = 5;
+  const keys = Array.from({ length: 40 }, (_, i) => i + 1)
+    .sort(() => ((seed = (seed * 1103515245 + 12345) % 2147483648) % 3) - 1).slice(0, 30);
+  const data = recording(keys);
+  const steps = flatten(data);
+  const KIND_WORDS = { flip: 'a color flip', single: 'a single rotation', double: 'a double rotation' };
+  const said = (event) => (event ? `${KIND_WORDS[event.kind]} at ${data.keys[event.node]}` : 'nothing');
+  const page = await newPage(browser, errors);
+  await page.goto('file://' + makePage(keys, 'practice.html'));
+  await page.click('#practice-on');
+  const asking = () => page.$eval('#question', (q) => !q.hidden);
+  const covered = new Set();
+  let questions = 0;
+  let right = 0;
+  for (let moves = 0; moves < 4 * steps.length; ++moves) {
+    const before = await shown(page);
+    if (!(await asking())) {
+      if (before.slider === steps.length - 1 && !before.where.endsWith('first half')) break;
+      await page.keyboard.press('ArrowRight');
+      continue;
+    }
+    const text = await page.$eval('#question-text', (p) => p.textContent);
+    const { i } = steps[before.slider];
+    const first = text.startsWith('Inserting');
+    const firstEvent = steps.find((s) => s.i === i && s.step.event);
+    const expected = first ? firstEvent?.step.event : steps[before.slider + 1].step.event;
+    questions += 1;
+    if (questions % 2 === 0 && expected) {
+      await page.keyboard.press(String(['nothing', 'flip', 'single', 'double'].indexOf(expected.kind) + 1));
+      await page.select('#question-node', String(expected.node));
+      await page.click('#question-check');
+    } else {
+      await page.keyboard.press('1');  // nothing
+      await page.keyboard.press('Enter');
+    }
+    const feedback = await page.$eval('#question-feedback', (p) => p.textContent);
+    const after = await shown(page);
+    const where = `question ${questions} at step ${before.slider + 1}: ${feedback}`;
+    const rightNow = questions % 2 === 0 || !expected;
+    right += rightNow ? 1 : 0;
+    assert.ok(feedback.startsWith((rightNow ? '\u2713 Right: ' : '\u2717 Not quite: ') + said(expected)), where);
+    if (first) {
+      assert.equal(after.slider, before.slider, where);
+      if (firstEvent) covered.add(steps.indexOf(firstEvent));
+    } else {
+      assert.equal(after.slider, before.slider + 1, where);
+      covered.add(after.slider);
+    }
+    assert.equal(await page.$eval('#practice-score', (s) => s.textContent), `${right} of ${questions} right`);
+  }
+  const events = steps.map((s, at) => s.step.event && at).filter((at) => at !== undefined);
+  assert.deepEqual(events.filter((at) => !covered.has(at)), [], 'flips and rotations shown unasked');
+  assert.ok(questions >= data.insertions.length + events.length / 2, `${questions} questions`);
+  assert.ok(data.insertions.length < questions && right < questions, 'some answers were wrong');
+  await page.close();
+});

@@ -36,7 +36,9 @@ export class Practice {
     for (const button of document.querySelectorAll('#question [data-kind]')) {
       button.addEventListener('click', () => this.pick(button.dataset.kind));
     }
-    $('question-node').addEventListener('change', (event) => { this.guess.node = Number(event.target.value); });
+    $('question-node').addEventListener('change', (event) => {
+      this.pickNode(event.target.value === '' ? null : Number(event.target.value));
+    });
     $('question-check').addEventListener('click', () => this.check());
     $('question-skip').addEventListener('click', () => this.reveal());
     $('nodes').addEventListener('click', (event) => {
@@ -135,7 +137,7 @@ export class Practice {
 
   pickNode(node) {
     this.guess.node = node;
-    $('question-node').value = String(node);
+    $('question-node').value = node === null ? '' : String(node);
     this.showGuess();
   }
 
@@ -185,7 +187,8 @@ export class Practice {
 
   onKey(event) {
     if (!this.asking || event.altKey || event.ctrlKey || event.metaKey) return;
-    if (event.target.closest && event.target.closest('input, select, textarea')) return;
+    const field = event.target.closest && event.target.closest('input, select, textarea');
+    if (field && field.type !== 'checkbox') return;
     const digit = Number(event.key);
     if (digit >= 1 && digit <= KINDS.length) {
       this.pick(KINDS[digit - 1]);

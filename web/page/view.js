@@ -223,7 +223,7 @@ export class TreeView {
   // label, entry}, drawn only at that entry's step, whose tree the query
   // asked), with the query's name above it.
   drawFound({ node, label }, layout) {
-    const mark = make('g', { class: 'found', transform: `translate(${layout.x[node]},${layout.y[node]})` },
+    const mark = make('g', { class: 'found', 'data-node': String(node), transform: `translate(${layout.x[node]},${layout.y[node]})` },
       this.layers.marks);
     make('rect', { x: -this.nodeWidth / 2 - 7, y: -NODE_H / 2 - 7, width: this.nodeWidth + 14,
       height: NODE_H + 14, rx: NODE_H / 2 + 7 }, mark);
