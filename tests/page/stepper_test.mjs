@@ -211,6 +211,8 @@ test('a rotation moves the nodes smoothly to their new places', async () => {
 test('the page fits 400 px with the root and the explanation in view', async () => {
   const page = await newPage(browser, errors, 400);
   await page.goto('file://' + makePage(KEYS, 'steps.html') + '#step=12');
+  await page.click('#whole-tree');  // the camera follows the cursors until told otherwise
+  await page.waitForSelector('#tree[aria-busy="false"]');
   const fit = await page.evaluate(() => {
     const nodes = Array.from(document.querySelectorAll('#nodes g.node'))
       .filter((g) => g.style.display !== 'none').map((g) => g.getBoundingClientRect());
@@ -284,6 +286,8 @@ test('1,000 random keys make a page under 7 MB that opens at its last step', asy
   await page.goto('file://' + file + '#step=1000');
   const now = await shown(page);
   assert.match(now.where, /^Insertion 1000 of 1000/);
+  await page.click('#whole-tree');
+  await page.waitForSelector('#tree[aria-busy="false"]');
   const nodes = await page.$$eval('#nodes g.node', (all) => all.filter((g) => g.style.display !== 'none').length);
   assert.equal(nodes, 1000);
   await page.close();

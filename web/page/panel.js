@@ -91,6 +91,7 @@ export class Panel {
       insertion.steps.forEach((s, index) => {
         const item = document.createElement('li');
         item.dataset.index = String(index);
+        item.tabIndex = 0;
         const title = document.createElement('span');
         title.className = 'title';
         title.textContent = titleOf(s);

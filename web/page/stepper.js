@@ -15,7 +15,8 @@ const CONTROLS = ['first', 'prev-insertion', 'prev-step', 'play', 'next-step', '
 
 export class Stepper {
   constructor() {
-    this.view = new TreeView($('tree'), { edges: $('edges'), marks: $('marks'), nodes: $('nodes'), tags: $('tags') });
+    this.view = new TreeView($('tree'), { edges: $('edges'), marks: $('marks'), nodes: $('nodes'), tags: $('tags') },
+      { zoomIn: $('zoom-in'), zoomOut: $('zoom-out'), whole: $('whole-tree'), overview: $('overview') });
     this.panel = new Panel();
     this.code = new CodePanel();
     this.speed = 1;
@@ -60,9 +61,17 @@ export class Stepper {
     on('play', () => this.togglePlaying());
     $('speed').addEventListener('change', (event) => { this.speed = Number(event.target.value); });
     $('slider').addEventListener('input', (event) => this.show(Number(event.target.value), false));
+    const traceLine = (item) => this.show(this.replay.starts[this.panel.insertion] + Number(item.dataset.index));
     $('trace').addEventListener('click', (event) => {
       const item = event.target.closest('li');
-      if (item) this.show(this.replay.starts[this.panel.insertion] + Number(item.dataset.index));
+      if (item) traceLine(item);
+    });
+    $('trace').addEventListener('keydown', (event) => {
+      const item = event.target.closest('li');
+      if (item && (event.key === 'Enter' || event.key === ' ')) {
+        event.preventDefault();
+        traceLine(item);
+      }
     });
     document.addEventListener('keydown', (event) => this.onKey(event));
     window.addEventListener('hashchange', () => this.open(location.hash));
@@ -73,6 +82,8 @@ export class Stepper {
     // Boxes and lists keep their keys; a checkbox only its Space.
     const field = event.target.closest && event.target.closest('input, select, textarea');
     if (field && (field.type !== 'checkbox' || event.key === ' ')) return;
+    // Space and Enter press a focused button or trace line, as they do everywhere.
+    if ((event.key === ' ' || event.key === 'Enter') && event.target.closest && event.target.closest('button, a, [tabindex]')) return;
     const actions = {
       ArrowLeft: () => this.stepBack(),
       ArrowRight: () => this.stepForward(),
@@ -197,6 +208,8 @@ export class Stepper {
     this.panel.show(replay, entry);
     this.code.show(entry.step);
     $('slider').value = String(target);
+    $('slider').setAttribute('aria-valuetext',
+      `insertion ${entry.insertion + 1}, step ${entry.index + 1} of ${replay.insertions[entry.insertion].steps.length}`);
     $('where').textContent = `Insertion ${entry.insertion + 1} of ${replay.insertions.length}` +
       ` \u00b7 step ${target + 1} of ${replay.steps.length} in all` + (this.half ? ', first half' : '');
     const address = stepAddress(replay, target, this.hashPrefix);

@@ -1,32 +1,42 @@
 // The drawing of the tree in the page's SVG: nodes, links, the cursors'
 // tags and the marks off the tree (the place above the root, the empty
-// link current stands on). Elements are made once per node and written
-// only where they change; moving from one step to the next glides the
-// nodes to their new places.
+// link current stands on), seen through a camera that follows the cursors
+// at a readable size or shows the whole tree, and that the learner can zoom
+// and pan. Only what is in view has elements on screen; they are made once
+// per node and written only where they change. Moving from one step to the
+// next glides the nodes and the camera to their new places.
 import { make, setShown, update } from './dom.js';
 import { ROW } from './layout.js';
 import { ABOVE_ROOT, CURSORS, EMPTY_LINK, cursorAt } from './cursors.js';
+import { FOLLOW_SCALE, MOST_SCALE, NODE_H, READABLE, TAG_H, drawingBounds, fitScale, followView, joinBoxes, meets, placeBox, tagOffsets, wholeView, zoomView } from './camera.js';
 
-const NODE_H = 30;             // height of a node
-const TAG_H = 17;              // height of a cursor's tag
 const ANIMATED_NODES = 1500;   // larger trees jump from step to step
-
-const tagWidth = (name) => name.length * 7.5 + 12;
+const LETTER = 10;             // room in a node for its R or B
+const PINNED_TOP = 40;         // px at the top of the view kept clear of pinned tags, for the buttons
+// Whether a tree of `count` nodes moves smoothly: not when the learner asks
+// for reduced motion, nor when it is too large to animate.
+const glides = (count) => count <= ANIMATED_NODES && !matchMedia('(prefers-reduced-motion: reduce)').matches;
 
 export class TreeView {
   // `layers`: the SVG groups drawn in this order: edges, marks, nodes, tags.
-  constructor(svg, layers) {
+  // `controls`: the zoom buttons, the whole-tree toggle and the overview canvas.
+  constructor(svg, layers, controls) {
     this.svg = svg;
     this.layers = layers;
+    this.controls = controls;
     this.frame = null;
-    this.found = null;  // the node a query returned, marked on the tree: {node, label}
+    this.mode = 'follow';      // or 'whole'
+    this.scale = FOLLOW_SCALE; // px per unit while following
+    this.view = null;          // the view box painted last
+    this.found = null;         // the node a query returned, marked on the tree: {node, label}
     this.clear();
+    this.bindControls();
   }
 
   // Forgets every element; the next draw makes them for `keys`.
   reset(keys) {
     const longest = keys.reduce((most, key) => Math.max(most, String(key).length), 1);
-    this.nodeWidth = Math.max(NODE_H, longest * 9 + 16);
+    this.nodeWidth = Math.max(NODE_H, longest * 9 + 16) + LETTER;
     this.columnWidth = this.nodeWidth + 12;
     this.keys = keys;
     this.found = null;
@@ -39,14 +49,25 @@ export class TreeView {
     this.nodeElements = [];
     this.edgeElements = [];
     this.tagElements = new Map();
+    this.brokenMark = null;
+    this.shownNodes = [];      // the nodes and links that have elements on screen
+    this.shownEdges = [];
     this.drawn = null;
+    this.scene = null;
+    this.setOverview(false);
   }
 
   showNothing() {
     this.clear();
+    this.view = [0, 0, 400, 120];
     update(this.svg, 'viewBox', '0 0 400 120');
     const note = make('text', { x: 200, y: 66, class: 'empty-note' }, this.layers.marks);
     note.textContent = 'No keys yet: the tree is empty.';
+  }
+
+  // The size of the drawing on screen, in px.
+  viewport() {
+    return { width: this.svg.clientWidth || 800, height: this.svg.clientHeight || 500 };
   }
 
   nodeElement(node) {
@@ -55,8 +76,10 @@ export class TreeView {
       const width = this.nodeWidth;
       element = make('g', { class: 'node', 'data-node': String(node) }, this.layers.nodes);
       make('rect', { x: -width / 2, y: -NODE_H / 2, width, height: NODE_H, rx: NODE_H / 2 }, element);
-      const label = make('text', { y: 5 }, element);
+      const label = make('text', { x: -LETTER / 2, y: 5 }, element);
       label.textContent = String(this.keys[node]);
+      // The color as a letter too, so that color is not its only sign.
+      make('text', { class: 'rb', x: width / 2 - LETTER - 1, y: 4 }, element);
       this.nodeElements[node] = element;
     }
     return element;
@@ -75,7 +98,7 @@ export class TreeView {
   tagElement(name) {
     let tag = this.tagElements.get(name);
     if (!tag) {
-      const width = tagWidth(name);
+      const width = tagOffsets([{ name, node: 0 }])[0].width;
       const group = make('g', { class: 'tag', 'data-cursor': name }, this.layers.tags);
       // A white underlay keeps the links from showing through a stale, faded tag.
       make('rect', { x: -width / 2, y: 0, width, height: TAG_H, rx: 4, fill: '#fff' }, group);
@@ -85,10 +108,23 @@ export class TreeView {
       const ring = make('rect', { class: 'ring', x: -this.nodeWidth / 2 - 4, y: -NODE_H / 2 - 4,
         width: this.nodeWidth + 8, height: NODE_H + 8, rx: NODE_H / 2 + 4, stroke: `var(--${name})` },
       this.layers.tags);
-      tag = { group, ring };
+      tag = { group, ring, rects: [group.children[0], group.children[1]], text };
       this.tagElements.set(name, tag);
     }
     return tag;
+  }
+
+  // The mark of the node at which the tree breaks a rule: a badge on its
+  // corner, light on any node and outlined against the page, so it shows on
+  // red and leaves the node's own outline (the "changed" ring) in view.
+  brokenElement() {
+    if (!this.brokenMark) {
+      this.brokenMark = make('g', { class: 'broken-mark' }, this.layers.tags);
+      make('circle', { r: 8 }, this.brokenMark);
+      const text = make('text', { y: 4 }, this.brokenMark);
+      text.textContent = '!';
+    }
+    return this.brokenMark;
   }
 
   // Where each cursor stands at `entry`'s step, in the drawing's units.
@@ -115,12 +151,12 @@ export class TreeView {
   // Draws `replay`'s tree at `entry`, laid out as `layout`, gliding from
   // what was drawn before over `duration` ms (at once when 0).
   draw(replay, entry, layout, duration) {
-    const { columnWidth } = this;
     const step = entry.step;
     const count = layout.shown.length;
-    const rootX = replay.root === -1 ? Math.max(count, 1) * columnWidth / 2 : layout.x[replay.root];
+    const rootX = replay.root === -1 ? this.columnWidth / 2 : layout.x[replay.root];
     const aboveRoot = { x: rootX, y: 0 };
     const places = this.cursorPlaces(replay, entry, layout, aboveRoot);
+    const offsets = tagOffsets(places);
 
     // The path the insertion came down: from the root to current (or to
     // the node above the empty link current stepped onto).
@@ -132,52 +168,39 @@ export class TreeView {
       walk = layout.parent[walk];
     }
     const changed = new Set(step.changes.map((change) => change.node));
-    const broken = step.broken ? step.broken.node : null;
-
-    const visible = new Uint8Array(replay.keys.length);
-    for (const node of layout.shown) {
-      visible[node] = 1;
-      const element = this.nodeElement(node);
-      setShown(element, true);
-      update(element, 'class', 'node ' + (replay.color[node] === 1 ? 'red' : 'black') +
-        (changed.has(node) ? ' changed' : '') + (node === broken ? ' broken' : ''));
-    }
-    this.nodeElements.forEach((element, node) => {
-      if (element && !visible[node]) setShown(element, false);
-    });
-    this.edgeElements.forEach((element, child) => {
-      if (element && (!visible[child] || layout.parent[child] === -1)) setShown(element, false);
-    });
-    for (const node of layout.shown) {
-      if (layout.parent[node] !== -1) {
-        const edge = this.edgeElement(node);
-        setShown(edge, true);
-        update(edge, 'class', 'edge' + (onPath.has(node) && onPath.has(layout.parent[node]) ? ' path' : ''));
-      }
-    }
+    const broken = step.broken && step.broken.node !== null ? step.broken.node : -1;
 
     this.drawMarks(places, aboveRoot, layout);
+    const boxes = places.map((place, i) => placeBox(place, offsets[i], this.nodeWidth));
     const linked = (node) => node === replay.root || layout.parent[node] !== -1;
     const insertion = replay.insertions[entry.insertion];
-    if (!linked(insertion.node)) this.drawNewKey(insertion.key, places[0]);
+    if (!linked(insertion.node)) {
+      const badge = this.drawNewKey(insertion.key, places[0]);
+      boxes[0] = joinBoxes(boxes[0], badge);
+    }
     if (this.found && this.found.entry === entry) this.drawFound(this.found, layout);
-    const tags = this.placeTags(places);
+    const tags = this.placeTags(places, offsets);
+    const bounds = drawingBounds(layout, boxes, this.nodeWidth, aboveRoot);
+    this.scene = {
+      layout, bounds, tags, broken, boxes,
+      nodeClass: (node) => 'node ' + (replay.color[node] === 1 ? 'red' : 'black') +
+        (changed.has(node) ? ' changed' : '') + (node === broken ? ' broken' : ''),
+      red: (node) => replay.color[node] === 1,
+      edgeClass: (node) => 'edge' + (onPath.has(node) && onPath.has(layout.parent[node]) ? ' path' : ''),
+    };
+    const to = { x: layout.x, y: layout.y, view: this.targetView() };
+    const glide = duration > 0 && glides(count);
+    const from = this.drawn && this.view && glide ? { ...this.drawn, view: this.view } : null;
+    this.drawOverview();
+    this.tween(from, to, from ? duration : 0);
+  }
 
-    // The view: the whole tree, the position above the root and the tags.
-    const width = Math.max(count, 7) * columnWidth;
-    const left = Math.min(0, rootX - width / 2, ...places.map((p) => p.x - columnWidth / 2));
-    const aboveTags = places.filter((p) => p.where === ABOVE_ROOT)
-      .reduce((sum, p) => sum + p.name.length * 7.5 + 16, 0);
-    const right = Math.max(width + left, aboveRoot.x + NODE_H / 2 + 6 + aboveTags,
-      ...places.map((p) => p.x + columnWidth / 2));
-    // Room below the deepest node (or the empty link current stands on) for its tags.
-    const bottom = Math.max((layout.deepest + 1) * ROW, ...places.map((p) => p.y)) +
-      NODE_H / 2 + 4 * (TAG_H + 2);
-    const view = [left - 8, -NODE_H - 10, right - left + 16, bottom + NODE_H + 10];
-
-    const to = { x: layout.x, y: layout.y, view };
-    const from = this.drawn && duration > 0 && count <= ANIMATED_NODES ? this.drawn : null;
-    this.tween(from, to, layout, tags, from ? duration : 0);
+  // The view the camera takes for the scene: the whole drawing, or the
+  // cursors followed at the camera's scale.
+  targetView() {
+    const { width, height } = this.viewport();
+    const { bounds, boxes } = this.scene;
+    return this.mode === 'whole' ? wholeView(bounds, width, height) : followView(bounds, boxes, this.scale, width, height);
   }
 
   // The dashed position above the root, and the small square of the empty
@@ -207,16 +230,17 @@ export class TreeView {
 
   // The key being inserted, beside current on the way down: a badge one
   // column to the left of current's place (on the same row no other node
-  // stands that close), until the new node is linked.
+  // stands that close), until the new node is linked. Returns its box.
   drawNewKey(key, current) {
-    const badge = make('g', { class: 'new-key', transform: `translate(${current.x - this.columnWidth},${current.y})` },
-      this.layers.marks);
+    const x = current.x - this.columnWidth;
+    const badge = make('g', { class: 'new-key', transform: `translate(${x},${current.y})` }, this.layers.marks);
     const width = this.nodeWidth;
     make('rect', { x: -width / 2, y: -NODE_H / 2, width, height: NODE_H, rx: NODE_H / 2 }, badge);
     const label = make('text', { y: 5 }, badge);
     label.textContent = String(key);
     const caption = make('text', { class: 'caption', y: -NODE_H / 2 - 5 }, badge);
     caption.textContent = 'inserting';
+    return { left: x - width / 2, top: current.y - NODE_H / 2 - 18, right: x + width / 2, bottom: current.y + NODE_H / 2 };
   }
 
   // The node a query of the playground returned (this.found: {node,
@@ -231,79 +255,296 @@ export class TreeView {
     text.textContent = label;
   }
 
-  // Writes what a step changes on the tags and says where each goes:
-  // cursors on one node stack below it; those above the root stand in a
-  // row to the right of that position, clear of the root below.
-  placeTags(places) {
-    const stacked = new Map();
-    let aboveRow = 0;
-    return places.map((place) => {
-      const { group, ring } = this.tagElement(place.name);
-      const at = place.node === null ? place.where : place.node;
-      const order = stacked.get(at) || 0;
-      stacked.set(at, order + 1);
-      const width = tagWidth(place.name);
-      let dx = 0;
-      let dy = NODE_H / 2 + 3 + order * (TAG_H + 2);
-      if (place.where === ABOVE_ROOT) {
-        dx = NODE_H / 2 + 6 + aboveRow + width / 2;
-        dy = -TAG_H / 2;
-        aboveRow += width + 4;
-      }
-      update(group, 'class', 'tag' + (place.stale ? ' stale' : ''));
+  // Writes what a step changes on the tags; the frames move them.
+  placeTags(places, offsets) {
+    return places.map((place, i) => {
+      const { group, ring, rects, text } = this.tagElement(place.name);
       update(group, 'data-at', place.where);
-      const ringed = place.node !== null && order === 0;
+      const ringed = place.node !== null && offsets[i].order === 0;
       setShown(ring, ringed);
       if (ringed) update(ring, 'stroke-dasharray', place.stale ? '4 3' : 'none');
-      return { place, group, ring: ringed ? ring : null, dx, dy };
+      return { place, group, rects, text, ring: ringed ? ring : null, ...offsets[i] };
     });
   }
 
   // Moves every node from where it was drawn to where it belongs, the
-  // links and tags with them; at once when `from` is null.
-  tween(from, to, layout, tags, duration) {
+  // links, tags and camera with them; at once when `from` is null.
+  tween(from, to, duration) {
     cancelAnimationFrame(this.frame);
+    const { layout } = this.scene;
     const start = performance.now();
     const n = this.keys.length;
     const x = new Float64Array(n);
     const y = new Float64Array(n);
     const view = [0, 0, 0, 0];
-    const paint = (now) => {
-      const t = duration > 0 ? Math.min(1, (now - start) / duration) : 1;
+    const frame = (now) => {
+      const t = from ? Math.min(1, (now - start) / duration) : 1;
       const ease = t < 0.5 ? 2 * t * t : 1 - Math.pow(-2 * t + 2, 2) / 2;
       for (const node of layout.shown) {
         const known = from && from.seen[node];
         x[node] = known ? from.x[node] + (to.x[node] - from.x[node]) * ease : to.x[node];
         y[node] = known ? from.y[node] + (to.y[node] - from.y[node]) * ease : to.y[node];
-        update(this.nodeElements[node], 'transform', `translate(${x[node]},${y[node]})`);
-      }
-      for (const node of layout.shown) {
-        const above = layout.parent[node];
-        if (above !== -1) {
-          const edge = this.edgeElements[node];
-          update(edge, 'x1', x[above]);
-          update(edge, 'y1', y[above]);
-          update(edge, 'x2', x[node]);
-          update(edge, 'y2', y[node]);
-        }
       }
       for (let i = 0; i < 4; ++i) {
         view[i] = from ? from.view[i] + (to.view[i] - from.view[i]) * ease : to.view[i];
       }
-      update(this.svg, 'viewBox', view.join(' '));
-      for (const { place, group, ring, dx, dy } of tags) {
-        const px = place.node === null ? place.x : x[place.node];
-        const py = place.node === null ? place.y : y[place.node];
-        update(group, 'transform', `translate(${px + dx},${py + dy})`);
-        if (ring) update(ring, 'transform', `translate(${px},${py})`);
-      }
-      if (t < 1) {
-        this.frame = requestAnimationFrame(paint);
-      }
+      this.paint(x, y, view);
+      // Busy while gliding, so that a reader (or a test) can wait for the end.
+      update(this.svg, 'aria-busy', String(t < 1));
+      if (t < 1) this.frame = requestAnimationFrame(frame);
     };
-    paint(start);
+    frame(start);
     const seen = new Uint8Array(n);
     for (const node of layout.shown) seen[node] = 1;
-    this.drawn = { x: to.x, y: to.y, view: to.view, seen };
+    this.drawn = { x: to.x, y: to.y, seen };
+  }
+
+  // Paints the scene with the nodes at (x, y) through `view`: elements for
+  // what is in view (a column's margin around it), none for the rest.
+  paint(x, y, view) {
+    const { layout, tags, broken, nodeClass, edgeClass, red } = this.scene;
+    this.view = view.slice();
+    update(this.svg, 'viewBox', view.join(' '));
+    const margin = this.columnWidth;
+    const halfWidth = this.nodeWidth / 2;
+    const nodes = [];
+    const edges = [];
+    for (const node of layout.shown) {
+      const nx = x[node];
+      const ny = y[node];
+      if (nx + halfWidth >= view[0] - margin && nx - halfWidth <= view[0] + view[2] + margin &&
+          ny + NODE_H >= view[1] - margin && ny - NODE_H <= view[1] + view[3] + margin) {
+        const element = this.nodeElement(node);
+        update(element, 'class', nodeClass(node));
+        const letter = red(node) ? 'R' : 'B';
+        if (element.lastChild.textContent !== letter) element.lastChild.textContent = letter;
+        update(element, 'transform', `translate(${nx},${ny})`);
+        nodes.push(node);
+      }
+      const above = layout.parent[node];
+      if (above !== -1 && meets({ left: Math.min(nx, x[above]), right: Math.max(nx, x[above]),
+        top: y[above], bottom: ny }, view, margin)) {
+        const edge = this.edgeElement(node);
+        update(edge, 'class', edgeClass(node));
+        update(edge, 'x1', x[above]);
+        update(edge, 'y1', y[above]);
+        update(edge, 'x2', nx);
+        update(edge, 'y2', ny);
+        edges.push(node);
+      }
+    }
+    this.shownNodes = this.showOnly(this.nodeElements, this.shownNodes, nodes);
+    this.shownEdges = this.showOnly(this.edgeElements, this.shownEdges, edges);
+    for (const tag of tags) {
+      const { place, ring } = tag;
+      const px = place.node === null ? place.x : x[place.node];
+      const py = place.node === null ? place.y : y[place.node];
+      this.placeTag(tag, px + tag.dx, py + tag.dy, view);
+      if (ring) update(ring, 'transform', `translate(${px},${py})`);
+    }
+    if (broken !== -1 || this.brokenMark) {
+      const mark = this.brokenElement();
+      setShown(mark, broken !== -1);
+      if (broken !== -1) {
+        update(mark, 'transform', `translate(${x[broken] + this.nodeWidth / 2 - 4},${y[broken] - NODE_H / 2 + 1})`);
+      }
+    }
+    this.paintOverview();
+  }
+
+  // Puts a tag with the middle of its top edge at (tx, ty), or, when that is
+  // out of `view`, at the view's edge with an arrow towards its cursor.
+  placeTag({ place, group, rects, text, width }, tx, ty, view) {
+    const scale = this.viewport().width / view[2];
+    const margin = 4 / scale;
+    const low = { x: view[0] + margin, y: view[1] + PINNED_TOP / scale };
+    const high = { x: view[0] + view[2] - margin, y: view[1] + view[3] - TAG_H - margin };
+    const pinned = tx - width / 2 < view[0] || tx + width / 2 > view[0] + view[2] ||
+      ty < view[1] || ty + TAG_H > view[1] + view[3];
+    let arrow = '';
+    let wide = width;
+    if (pinned) {
+      wide = width + 14;
+      const px = Math.max(low.x + wide / 2, Math.min(high.x - wide / 2, tx));
+      const py = Math.max(low.y, Math.min(high.y, ty));
+      arrow = Math.abs(tx - px) * view[3] > Math.abs(ty - py) * view[2] ? (tx < px ? '\u2190 ' : ' \u2192')
+        : (ty < py ? '\u2191 ' : ' \u2193');
+      tx = px;
+      ty = py;
+    }
+    const words = arrow.startsWith(' ') ? place.name + arrow : arrow + place.name;
+    if (text.textContent !== words) text.textContent = words;
+    for (const rect of rects) {
+      update(rect, 'x', -wide / 2);
+      update(rect, 'width', wide);
+    }
+    update(group, 'class', 'tag' + (place.stale ? ' stale' : '') + (pinned ? ' pinned' : ''));
+    update(group, 'transform', `translate(${tx},${ty})`);
+  }
+
+  // Shows the elements of `now` and hides those of `before` not in it.
+  showOnly(elements, before, now) {
+    const keep = new Set(now);
+    for (const index of before) {
+      if (!keep.has(index)) setShown(elements[index], false);
+    }
+    for (const index of now) setShown(elements[index], true);
+    return now;
+  }
+
+  // Paints the scene again through `view`, the nodes where they belong.
+  look(view) {
+    if (!this.scene) return;
+    cancelAnimationFrame(this.frame);
+    const { layout, bounds } = this.scene;
+    // Keep some of the drawing in view: its middle may not leave the drawing.
+    const cx = Math.max(bounds.left, Math.min(bounds.right, view[0] + view[2] / 2));
+    const cy = Math.max(bounds.top, Math.min(bounds.bottom, view[1] + view[3] / 2));
+    this.paint(layout.x, layout.y, [cx - view[2] / 2, cy - view[3] / 2, view[2], view[3]]);
+  }
+
+  // The learner's zoom by `factor` about the point (px, py) of the screen:
+  // the camera goes on following at the new scale.
+  zoom(factor, px, py) {
+    if (!this.scene || !this.view) return;
+    const { width, height } = this.viewport();
+    const now = width / this.view[2];
+    const least = Math.min(READABLE, fitScale(this.scene.bounds, width, height));
+    const scale = Math.max(least, Math.min(MOST_SCALE, now * factor));
+    const ux = this.view[0] + (px === undefined ? this.view[2] / 2 : px / now);
+    const uy = this.view[1] + (py === undefined ? this.view[3] / 2 : py / now);
+    this.scale = scale;
+    this.setMode('follow');
+    this.look(zoomView(this.view, scale / now, ux, uy));
+  }
+
+  // The learner's pan by (dx, dy) px.
+  pan(dx, dy) {
+    if (!this.scene || !this.view) return;
+    const scale = this.viewport().width / this.view[2];
+    this.look([this.view[0] - dx / scale, this.view[1] - dy / scale, this.view[2], this.view[3]]);
+  }
+
+  setMode(mode) {
+    this.mode = mode;
+    this.controls.whole.setAttribute('aria-pressed', String(mode === 'whole'));
+  }
+
+  bindControls() {
+    const { zoomIn, zoomOut, whole, overview } = this.controls;
+    zoomIn.addEventListener('click', () => this.zoom(1.25));
+    zoomOut.addEventListener('click', () => this.zoom(0.8));
+    whole.addEventListener('click', () => {
+      this.setMode(this.mode === 'whole' ? 'follow' : 'whole');
+      if (this.mode === 'follow') this.scale = Math.max(this.scale, READABLE);
+      if (!this.scene) return;
+      const { layout } = this.scene;
+      const from = glides(layout.shown.length) ? { ...this.drawn, view: this.view } : null;
+      this.tween(from, { x: layout.x, y: layout.y, view: this.targetView() }, 300);
+    });
+    const svg = this.svg;
+    const point = (event) => {
+      const rect = svg.getBoundingClientRect();
+      return [event.clientX - rect.left, event.clientY - rect.top];
+    };
+    svg.addEventListener('wheel', (event) => {
+      event.preventDefault();
+      this.zoom(Math.exp(-event.deltaY * 0.0015), ...point(event));
+    }, { passive: false });
+    // One pointer pans; two pinch.
+    const pointers = new Map();
+    svg.addEventListener('pointerdown', (event) => {
+      pointers.set(event.pointerId, point(event));
+      svg.setPointerCapture(event.pointerId);
+    });
+    svg.addEventListener('pointermove', (event) => {
+      const last = pointers.get(event.pointerId);
+      if (!last) return;
+      const now = point(event);
+      if (pointers.size === 1) {
+        this.pan(now[0] - last[0], now[1] - last[1]);
+      } else if (pointers.size === 2) {
+        const other = [...pointers].find(([id]) => id !== event.pointerId)[1];
+        const before = Math.hypot(last[0] - other[0], last[1] - other[1]);
+        const after = Math.hypot(now[0] - other[0], now[1] - other[1]);
+        if (before > 0) this.zoom(after / before, (now[0] + other[0]) / 2, (now[1] + other[1]) / 2);
+      }
+      pointers.set(event.pointerId, now);
+    });
+    const lift = (event) => pointers.delete(event.pointerId);
+    svg.addEventListener('pointerup', lift);
+    svg.addEventListener('pointercancel', lift);
+    overview.addEventListener('pointerdown', (event) => {
+      if (!this.overviewMap || !this.view) return;
+      const rect = overview.getBoundingClientRect();
+      const { left, top, scale } = this.overviewMap;
+      const cx = left + (event.clientX - rect.left) / scale;
+      const cy = top + (event.clientY - rect.top) / scale;
+      this.look([cx - this.view[2] / 2, cy - this.view[3] / 2, this.view[2], this.view[3]]);
+    });
+    if (typeof ResizeObserver === 'function') {
+      new ResizeObserver(() => {
+        if (this.scene && this.drawn) this.look(this.targetView());
+      }).observe(svg);
+    }
+  }
+
+  // The overview: the whole tree small, for a tree the view does not show
+  // whole; its nodes drawn once per step, the viewed region each paint.
+  drawOverview() {
+    const { layout, bounds } = this.scene;
+    const { width, height } = this.viewport();
+    const whole = fitScale(bounds, width, height) >= READABLE;
+    this.setOverview(!whole);
+    if (whole) return;
+    const canvas = this.controls.overview;
+    const ratio = window.devicePixelRatio || 1;
+    const cssWidth = canvas.clientWidth;
+    // As high as the tree's shape asks, within limits.
+    const shape = (bounds.bottom - bounds.top) / (bounds.right - bounds.left);
+    canvas.style.height = `${Math.max(24, Math.min(96, cssWidth * shape))}px`;
+    const cssHeight = canvas.clientHeight;
+    const scale = Math.min(cssWidth / (bounds.right - bounds.left), cssHeight / (bounds.bottom - bounds.top));
+    const left = bounds.left - (cssWidth / scale - (bounds.right - bounds.left)) / 2;
+    const top = bounds.top - (cssHeight / scale - (bounds.bottom - bounds.top)) / 2;
+    this.overviewMap = { left, top, scale };
+    const base = this.overviewBase || (this.overviewBase = document.createElement('canvas'));
+    base.width = Math.round(cssWidth * ratio);
+    base.height = Math.round(cssHeight * ratio);
+    const context = base.getContext('2d');
+    context.setTransform(ratio, 0, 0, ratio, 0, 0);
+    const dot = Math.max(1.5, Math.min(4, this.nodeWidth * scale));
+    for (const [style, isRed] of [['#212121', false], ['#c62828', true]]) {
+      context.fillStyle = style;
+      context.beginPath();
+      for (const node of layout.shown) {
+        if (this.scene.red(node) === isRed) {
+          context.rect((layout.x[node] - left) * scale - dot / 2, (layout.y[node] - top) * scale - dot / 2, dot, dot);
+        }
+      }
+      context.fill();
+    }
+    canvas.width = base.width;
+    canvas.height = base.height;
+  }
+
+  setOverview(shown) {
+    this.controls.overview.hidden = !shown;
+    if (!shown) this.overviewMap = null;
+  }
+
+  paintOverview() {
+    if (!this.overviewMap) return;
+    const canvas = this.controls.overview;
+    const context = canvas.getContext('2d');
+    const ratio = canvas.width / (canvas.clientWidth || 1);
+    context.setTransform(1, 0, 0, 1, 0, 0);
+    context.clearRect(0, 0, canvas.width, canvas.height);
+    context.drawImage(this.overviewBase, 0, 0);
+    const { left, top, scale } = this.overviewMap;
+    context.setTransform(ratio, 0, 0, ratio, 0, 0);
+    context.strokeStyle = '#1565c0';
+    context.lineWidth = 2;
+    context.strokeRect((this.view[0] - left) * scale, (this.view[1] - top) * scale, this.view[2] * scale, this.view[3] * scale);
   }
 }

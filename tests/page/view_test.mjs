@@ -1,0 +1,271 @@
+// The stepper's drawing in a real browser: with the whole tree shown, no
+// node or tag falls outside the drawing at any step; following the cursors,
+// nodes are drawn at least 24 px high and current stays in view; the
+// broken-rule mark leaves the "changed" ring in view; the colors meet the
+// contrast thresholds (computed here with the WCAG formula); the keyboard,
+// the slider's spoken value and reduced motion behave as they should.
+//
+// usage: node view_test.mjs RBTREE_SHOW
+import { after, before, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { newPage, openBrowser, shown } from './browser.mjs';
+
+const show = process.argv[2];
+const errors = [];
+let browser;
+let dir;
+
+function makePage(keys, name) {
+  const file = join(dir, name);
+  writeFileSync(file, execFileSync(show, ['--format', 'html', '--', ...keys.map(String)],
+    { maxBuffer: 1 << 30 }));
+  return file;
+}
+
+function randomKeys(count, range, seed) {
+  let state = seed;
+  return Array.from({ length: count }, () => {
+    state = (state * 1103515245 + 12345) % 2147483648;
+    return state % range;
+  });
+}
+
+before(async () => {
+  browser = await openBrowser();
+  dir = mkdtempSync(join(tmpdir(), 'rbtree-view-'));
+});
+
+after(async () => {
+  await browser?.close();
+  if (dir) rmSync(dir, { recursive: true, force: true });
+  assert.deepEqual(errors, [], 'console errors');
+});
+
+// Goes through the steps `at` (all when omitted) with the slider and runs
+// `check` in the page at each; returns what the checks returned, flattened.
+function eachStep(page, check, every = 1) {
+  return page.evaluate((source, every) => {
+    const look = new Function(`return (${source})`)();
+    const slider = document.getElementById('slider');
+    const found = [];
+    for (let at = 0; at <= Number(slider.max); at += every) {
+      slider.value = String(at);
+      slider.dispatchEvent(new Event('input'));
+      found.push(...look(at));
+    }
+    return found;
+  }, check.toString(), every);
+}
+
+test('with the whole tree shown, every node and tag is inside the drawing at every step', async () => {
+  const keys = randomKeys(60, 1000, 11);
+  const file = makePage(keys, 'sixty.html');
+  for (const width of [1200, 400]) {
+    const page = await newPage(browser, errors, width);
+    await page.goto('file://' + file);
+    await page.click('#whole-tree');
+    const outside = await eachStep(page, (at) => {
+      const drawing = document.getElementById('tree').getBoundingClientRect();
+      const out = [];
+      for (const element of document.querySelectorAll('#nodes g.node, #tags g.tag, #tags rect.ring')) {
+        if (element.style.display === 'none') continue;
+        const box = element.getBoundingClientRect();
+        if (box.left < drawing.left - 0.5 || box.right > drawing.right + 0.5 ||
+            box.top < drawing.top - 0.5 || box.bottom > drawing.bottom + 0.5) {
+          out.push(`step ${at + 1}: ${element.dataset.cursor || element.dataset.node || 'a ring'}`);
+        }
+      }
+      return out;
+    });
+    assert.deepEqual(outside.slice(0, 10), [], `${width} px`);
+    await page.close();
+  }
+});
+
+test('following the cursors in 1,000 keys: nodes at least 24 px high, current in view', async () => {
+  const file = makePage(randomKeys(1000, 1000000, 5), 'thousand.html');
+  for (const width of [1200, 400]) {
+    const page = await newPage(browser, errors, width);
+    await page.goto('file://' + file);
+    const found = await eachStep(page, (at) => {
+      const drawing = document.getElementById('tree').getBoundingClientRect();
+      const heights = Array.from(document.querySelectorAll('#nodes g.node'))
+        .filter((g) => g.style.display !== 'none').map((g) => g.firstChild.getBoundingClientRect().height);
+      const current = document.querySelector('#tags g.tag[data-cursor="current"]').getBoundingClientRect();
+      const inView = current.left >= drawing.left && current.right <= drawing.right &&
+        current.top >= drawing.top && current.bottom <= drawing.bottom;
+      return heights.length > 0 ? [{ at, least: Math.min(...heights), inView }] : [];
+    }, 151);
+    assert.ok(found.length > 150, `${found.length} steps checked`);
+    for (const { at, least, inView } of found) {
+      assert.ok(least >= 24, `${width} px, step ${at + 1}: a node ${least} px high`);
+      assert.ok(inView, `${width} px, step ${at + 1}: current's tag out of view`);
+    }
+    await page.close();
+  }
+});
+
+test('the zoom buttons and the wheel zoom, a drag pans, and the overview shows a large tree', async () => {
+  const page = await newPage(browser, errors, 1200);
+  await page.goto('file://' + makePage(randomKeys(200, 1000, 9), 'two-hundred.html') + '#step=150.5');
+  const viewBox = () => page.$eval('#tree', (svg) => svg.getAttribute('viewBox').split(' ').map(Number));
+  assert.equal(await page.$eval('#overview', (canvas) => canvas.hidden), false, 'the overview is shown');
+  const before = await viewBox();
+  await page.click('#zoom-in');
+  const zoomed = await viewBox();
+  assert.ok(Math.abs(zoomed[2] - before[2] / 1.25) < 1e-6, `zoomed in: ${before} to ${zoomed}`);
+  const box = await page.$eval('#tree', (svg) => { const r = svg.getBoundingClientRect(); return [r.left, r.top]; });
+  await page.mouse.move(box[0] + 300, box[1] + 300);
+  await page.mouse.wheel({ deltaY: 200 });
+  const wheeled = await viewBox();
+  assert.ok(wheeled[2] > zoomed[2], 'the wheel zooms out');
+  await page.mouse.down();
+  await page.mouse.move(box[0] + 200, box[1] + 250, { steps: 4 });
+  await page.mouse.up();
+  const dragged = await viewBox();
+  assert.ok(dragged[0] > wheeled[0] && dragged[1] > wheeled[1], `a drag left and up pans right and down: ${wheeled} to ${dragged}`);
+  assert.equal(dragged[2], wheeled[2], 'a drag does not zoom');
+  await page.close();
+});
+
+test('the broken-rule mark leaves the gold ring of a node that just turned red in view', async () => {
+  const page = await newPage(browser, errors, 1200);
+  await page.goto('file://' + makePage([1, 2, 3, 4, 5, 6, 7, 8], 'flip.html') + '#step=4.3');
+  const marks = await page.evaluate(() => {
+    const node = document.querySelector('#nodes g.node[data-node="1"]');  // key 2
+    const mark = document.querySelector('#tags g.broken-mark');
+    const ring = node.querySelector('rect');
+    return {
+      classes: node.getAttribute('class'),
+      ring: getComputedStyle(ring).stroke,
+      changed: getComputedStyle(document.documentElement).getPropertyValue('--changed').trim(),
+      mark: mark && mark.style.display !== 'none' ? mark.getBoundingClientRect().toJSON() : null,
+      node: ring.getBoundingClientRect().toJSON(),
+    };
+  });
+  assert.match(marks.classes, /\bred\b.*\bchanged\b.*\bbroken\b/);
+  assert.notEqual(marks.mark, null, 'the mark is drawn');
+  const middle = { x: (marks.mark.left + marks.mark.right) / 2, y: (marks.mark.top + marks.mark.bottom) / 2 };
+  assert.ok(middle.x > marks.node.left && middle.x < marks.node.right + 10 && middle.y < marks.node.top + 10,
+    'the mark sits on the node\'s upper corner');
+  assert.ok(marks.mark.width < marks.node.width, 'the mark covers only a corner of the ring');
+  await page.close();
+});
+
+// WCAG 2 contrast of two colors given as CSS rgb()/rgba(), the first
+// blended over `under` when it is see-through.
+test('the colors the page uses meet the contrast thresholds', async () => {
+  const page = await newPage(browser, errors, 1200);
+  await page.goto('file://' + makePage([1, 2, 3, 4, 5, 6, 7, 8], 'colors.html') + '#step=4.3');
+  const pairs = await page.evaluate(() => {
+    const style = (selector, property) => getComputedStyle(document.querySelector(selector))[property];
+    const opacity = (selector) => Number(getComputedStyle(document.querySelector(selector)).opacity);
+    const tag = (name) => `#tags g.tag[data-cursor="${name}"]`;
+    const list = [];
+    for (const name of ['current', 'parent', 'grand', 'great']) {
+      list.push([`${name} tag text`, 'text', style(`${tag(name)} text`, 'fill'), style(`${tag(name)} rect.fill`, 'fill'), 1]);
+      const ring = document.querySelector(tag(name)).nextElementSibling;
+      list.push([`${name} ring`, 'graphic', getComputedStyle(ring).stroke, 'rgb(255, 255, 255)', 1]);
+      list.push([`${name} in the intro`, 'text', style(`.cursor-name.${name}`, 'color'), 'rgb(255, 255, 255)', 1]);
+    }
+    // A stale tag: its fill faded over the white underlay.
+    const stale = document.querySelector(tag('great'));
+    stale.classList.add('stale');
+    list.push(['stale tag text', 'text', style(`${tag('great')} text`, 'fill'), style(`${tag('great')} rect.fill`, 'fill'), opacity(`${tag('great')} rect.fill`)]);
+    stale.classList.remove('stale');
+    const red = style('#nodes g.node.red rect', 'fill');
+    const black = style('#nodes g.node.black rect', 'fill');
+    const panel = style('#now', 'backgroundColor');
+    list.push(['key on red', 'text', style('#nodes g.node.red text', 'fill'), red, 1]);
+    list.push(['key on black', 'text', style('#nodes g.node.black text', 'fill'), black, 1]);
+    list.push(['R on red', 'text', style('#nodes g.node.red text.rb', 'fill'), red, 1]);
+    list.push(['red node on the page', 'graphic', red, 'rgb(255, 255, 255)', 1]);
+    list.push(['black node on the page', 'graphic', black, 'rgb(255, 255, 255)', 1]);
+    list.push(['changed ring on the page', 'graphic', style('#nodes g.node.changed rect', 'stroke'), 'rgb(255, 255, 255)', 1]);
+    list.push(['the path on the page', 'graphic', getComputedStyle(document.documentElement).getPropertyValue('--changed').trim(), 'rgb(255, 255, 255)', 1]);
+    list.push(['a link on the page', 'graphic', style('#edges line.edge', 'stroke'), 'rgb(255, 255, 255)', 1]);
+    list.push(['broken mark on the page', 'graphic', style('#tags g.broken-mark circle', 'stroke'), 'rgb(255, 255, 255)', 1]);
+    list.push(['broken mark on red', 'graphic', style('#tags g.broken-mark circle', 'fill'), red, 1]);
+    list.push(['broken mark sign', 'text', style('#tags g.broken-mark text', 'fill'), style('#tags g.broken-mark circle', 'fill'), 1]);
+    list.push(['labels off the tree', 'text', style('#marks g.above text', 'fill'), 'rgb(255, 255, 255)', 1]);
+    list.push(['explanation', 'text', style('#explain', 'color'), panel, 1]);
+    const cursor = document.querySelector('#cursors li');
+    cursor.classList.add('stale');
+    list.push(['stale cursor in the list', 'text', getComputedStyle(cursor).color, panel, Number(getComputedStyle(cursor).opacity)]);
+    cursor.classList.remove('stale');
+    list.push(['where', 'text', style('#where', 'color'), 'rgb(255, 255, 255)', 1]);
+    list.push(['broken rule', 'text', style('#rules li.broken', 'color'), panel, 1]);
+    return list;
+  });
+  const channels = (css) => {
+    if (css.startsWith('#')) return [1, 3, 5].map((i) => parseInt(css.slice(i, i + 2), 16));
+    return css.match(/[\d.]+/g).slice(0, 3).map(Number);
+  };
+  const luminance = (rgb) => {
+    const [r, g, b] = rgb.map((c) => {
+      const s = c / 255;
+      return s <= 0.03928 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+    });
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  };
+  const blend = (rgb, alpha, under) => rgb.map((c, i) => c * alpha + under[i] * (1 - alpha));
+  const contrast = (a, b) => {
+    const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+    return (light + 0.05) / (dark + 0.05);
+  };
+  const white = [255, 255, 255];
+  for (const [what, kind, fore, back, alpha] of pairs) {
+    // A see-through color is what it shows over white (the page, or a tag's underlay).
+    const backRgb = blend(channels(back), what === 'stale tag text' ? alpha : 1, white);
+    const foreRgb = blend(channels(fore), what === 'stale tag text' ? 1 : alpha, channels(back));
+    const ratio = contrast(foreRgb, backRgb);
+    const least = kind === 'text' ? 4.5 : 3;
+    assert.ok(ratio >= least, `${what}: ${ratio.toFixed(2)}:1 < ${least}:1 (${fore} on ${back})`);
+  }
+  await page.close();
+});
+
+test('Space presses a focused button, trace lines take the keyboard, the slider speaks', async () => {
+  const page = await newPage(browser, errors, 1200);
+  await page.goto('file://' + makePage([3, 2, 1], 'keys.html') + '#step=2.1');
+  const at = async () => (await shown(page)).slider;
+  const start = await at();
+  await page.focus('#next-step');
+  await page.keyboard.press(' ');
+  assert.equal(await at(), start + 1, 'Space on "next step" steps');
+  assert.equal(await page.$eval('#play', (play) => play.textContent.includes('Play')), true, 'and does not play');
+  await page.keyboard.press('Enter');
+  assert.equal(await at(), start + 2, 'so does Enter');
+
+  await page.focus('#trace li:nth-child(5)');
+  await page.keyboard.press('Enter');
+  assert.equal(await at(), start + 4, 'Enter on the fifth trace line');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press(' ');
+  assert.equal(await at(), start + 5, 'Tab, then Space on the next line');
+  assert.equal(await page.$eval('#slider', (slider) => slider.getAttribute('aria-valuetext')), 'insertion 2, step 6 of 7');
+  await page.close();
+});
+
+test('with reduced motion the nodes jump to their places', async () => {
+  const page = await newPage(browser, errors, 1200);
+  await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+  await page.goto('file://' + makePage([3, 2, 1], 'still.html') + '#step=3.8');
+  const places = await page.evaluate(() => new Promise((done) => {
+    const node3 = document.querySelector('#nodes g[data-node="0"]');
+    const seen = new Set();
+    document.getElementById('next-step').click();
+    let frames = 0;
+    const sample = () => {
+      seen.add(node3.getAttribute('transform'));
+      if (++frames < 30) requestAnimationFrame(sample); else done([...seen]);
+    };
+    sample();
+  }));
+  assert.equal(places.length, 1, `3 is drawn at one place after the rotation: ${places.join(' ')}`);
+  await page.close();
+});
