@@ -26,7 +26,6 @@
 #include "TreeNode.hpp"
 #include "TreeQueries.hpp"
 
-#include <array>
 #include <cstddef>
 #include <iterator>
 #include <vector>
@@ -54,12 +53,17 @@ public:
             spilled_.pop_back();
         }
     }
-    const TreeNode* top() const { return size_ > kInPlace ? spilled_.back() : inPlace_[size_ - 1]; }
+    const TreeNode* top() const {
+        if (size_ > kInPlace) {
+            return spilled_.back();
+        }
+        return inPlace_[size_ - 1];
+    }
     bool empty() const { return size_ == 0; }
 
 private:
     static constexpr std::size_t kInPlace = 64;
-    std::array<const TreeNode*, kInPlace> inPlace_{};
+    const TreeNode* inPlace_[kInPlace]{};
     std::vector<const TreeNode*> spilled_;
     std::size_t size_ = 0;
 };

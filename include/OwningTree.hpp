@@ -58,9 +58,9 @@ public:
 
     void swap(OwningTree& other) noexcept {
         nodes_.swap(other.nodes_);
-        TreeNode* const root = tree_.Kok();
+        TreeNode* const myRoot = tree_.Kok();
         tree_.kokYap(other.tree_.Kok());
-        other.tree_.kokYap(root);
+        other.tree_.kokYap(myRoot);
     }
     friend void swap(OwningTree& a, OwningTree& b) noexcept { a.swap(b); }
 

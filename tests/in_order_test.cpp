@@ -10,8 +10,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 #include <random>
-#include <set>
 #include <vector>
 
 using rbtest::NodePool;
@@ -21,9 +21,16 @@ namespace {
 template <typename Range>
 std::vector<const TreeNode*> nodesOf(const Range& range) {
     std::vector<const TreeNode*> out;
-    for (const TreeNode& node : range) {
-        out.push_back(&node);
-    }
+    std::transform(range.begin(), range.end(), std::back_inserter(out),
+                   [](const TreeNode& node) { return &node; });
+    return out;
+}
+
+template <typename Range>
+std::vector<int> keysOf(const Range& range) {
+    std::vector<int> out;
+    std::transform(range.begin(), range.end(), std::back_inserter(out),
+                   [](const TreeNode& node) { return node.getKey(); });
     return out;
 }
 
@@ -45,13 +52,15 @@ struct InsertedTree {
 // first 10 for ever. The range visits each node once.
 TEST(InOrderTest, VisitsEveryNodeOnceWithEqualKeys) {
     InsertedTree t({10, 10, 10, 20});
-    std::vector<int> keys;
+    std::map<const TreeNode*, int> visits;
     for (const TreeNode& node : rbtree::inOrder(t.tree)) {
-        keys.push_back(node.getKey());
+        ++visits[&node];
     }
-    EXPECT_EQ(keys, (std::vector<int>{10, 10, 10, 20}));
-    const std::vector<const TreeNode*> visited = nodesOf(rbtree::inOrder(t.tree));
-    EXPECT_EQ(std::set<const TreeNode*>(visited.begin(), visited.end()).size(), 4U);
+    EXPECT_EQ(visits.size(), 4U);
+    for (const auto& [node, count] : visits) {
+        EXPECT_EQ(count, 1) << "node " << node->getKey();
+    }
+    EXPECT_EQ(keysOf(rbtree::inOrder(t.tree)), (std::vector<int>{10, 10, 10, 20}));
 }
 
 TEST(InOrderTest, EmptyTreeIsAnEmptyRange) {
@@ -66,9 +75,7 @@ TEST(InOrderTest, MatchesTheRecursiveWalkBothWays) {
     std::mt19937 rng(21);
     for (int n : {1, 2, 3, 7, 100, 2000}) {
         std::vector<int> keys(static_cast<std::size_t>(n));
-        for (int& key : keys) {
-            key = rbtest::randomKey(rng);
-        }
+        std::generate(keys.begin(), keys.end(), [&rng] { return rbtest::randomKey(rng); });
         InsertedTree t(keys);
         const SearchTree& tree = t.tree;
         const std::vector<const TreeNode*> expected = rbtest::inOrderNodes(t.tree.Kok());
@@ -91,14 +98,8 @@ TEST(InOrderTest, WalksAHandBuiltTreeDeeperThanItsInPlaceStack) {
     }
     SearchTree tree;
     tree.kokYap(top);
-    std::vector<int> ascending;
-    for (const TreeNode& node : rbtree::inOrder(tree)) {
-        ascending.push_back(node.getKey());
-    }
-    std::vector<int> descending;
-    for (const TreeNode& node : rbtree::reverseOrder(tree)) {
-        descending.push_back(node.getKey());
-    }
+    const std::vector<int> ascending = keysOf(rbtree::inOrder(tree));
+    const std::vector<int> descending = keysOf(rbtree::reverseOrder(tree));
     ASSERT_EQ(ascending.size(), static_cast<std::size_t>(kDepth));
     EXPECT_TRUE(std::is_sorted(ascending.begin(), ascending.end()));
     EXPECT_TRUE(std::equal(ascending.rbegin(), ascending.rend(), descending.begin()));

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -24,9 +25,8 @@ namespace {
 
 std::vector<int> keysOf(const OwningTree& tree) {
     std::vector<int> keys;
-    for (const TreeNode& node : tree) {
-        keys.push_back(node.getKey());
-    }
+    std::transform(tree.begin(), tree.end(), std::back_inserter(keys),
+                   [](const TreeNode& node) { return node.getKey(); });
     return keys;
 }
 
