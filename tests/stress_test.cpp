@@ -1,6 +1,7 @@
 // Long runs (ctest label "stress"): millions of seeded operations against
 // std::multiset, every insertion order of eight keys, and trees of a million
-// nodes, whose insertions must allocate nothing.
+// nodes, whose insertions and walks must allocate nothing.
+#include "InOrder.hpp"
 #include "RedBlackTree.hpp"
 #include "TraceCapture.hpp"
 #include "TraceMute.hpp"
@@ -183,6 +184,20 @@ TEST_P(ScaleTest, AMillionInsertionsKeepTheRulesAndAllocateNothing) {
         }
         EXPECT_EQ(listed, sorted) << "tip " << tip;
     }
+
+    // The ranges walk the million nodes both ways on their in-place stack.
+    const auto holds = [](const TreeNode& node, int key) { return node.getKey() == key; };
+    const long beforeWalks = allocations.load();
+    const auto forwards = rbtree::inOrder(tree);
+    const auto backwards = rbtree::reverseOrder(tree);
+    const bool inOrder =
+        std::equal(forwards.begin(), forwards.end(), sorted.begin(), sorted.end(), holds);
+    const bool inReverse =
+        std::equal(backwards.begin(), backwards.end(), sorted.rbegin(), sorted.rend(), holds);
+    const long walksAllocated = allocations.load() - beforeWalks;
+    EXPECT_TRUE(inOrder);
+    EXPECT_TRUE(inReverse);
+    EXPECT_EQ(walksAllocated, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, ScaleTest,
