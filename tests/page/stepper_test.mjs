@@ -293,12 +293,13 @@ test('1,000 random keys make a page under 7 MB that opens at its last step', asy
   await page.close();
 });
 
-// Practice mode, walked with the keys through a random recording: a
-// question waits before every flip and rotation (and at each insertion's
-// start), and the answer it gives is the recorded event: of the step it
-// then moves to, or for an insertion's first question, of the insertion's
-// first flip or rotation. Half the questions are answered from the
-// recording, half with "nothing", and the score counts what was right.
+// Practice mode, walked with the keys through a random recording: questions
+// wait at each insertion's start and before each reorientation, and the
+// answer each gives is the recorded event: of the insertion's first flip
+// or rotation, of the flip the reorientation makes, or of the step after
+// its "if oncesi" (a rotation, or nothing). No flip or rotation is shown
+// unasked. Half the questions are answered from the recording, half with
+// "nothing", and the score counts what was right.
 test('practice mode asks before every flip and rotation and answers with the recorded event', async () => {
   let seed = 5;
   const keys = Array.from({ length: 40 }, (_, i) => i + 1)
@@ -322,10 +323,17 @@ test('practice mode asks before every flip and rotation and answers with the rec
       continue;
     }
     const text = await page.$eval('#question-text', (p) => p.textContent);
-    const { i } = steps[before.slider];
-    const first = text.startsWith('Inserting');
-    const firstEvent = steps.find((s) => s.i === i && s.step.event);
-    const expected = first ? firstEvent?.step.event : steps[before.slider + 1].step.event;
+    const at = before.slider;
+    let answers;  // the flat step whose event answers the question
+    if (text.startsWith('Inserting')) {
+      const first = steps.findIndex((s) => s.i === steps[at].i && s.step.event);
+      answers = first === -1 ? null : first;
+    } else {
+      const h = at + 1;  // the reorientation held back
+      assert.equal(steps[h].step.line, 'handle basi', text);
+      answers = text.startsWith('And after the flip') || !steps[h + 1].step.event ? h + 2 : h + 1;
+    }
+    const expected = answers === null ? undefined : steps[answers].step.event;
     questions += 1;
     if (questions % 2 === 0 && expected) {
       await page.keyboard.press(String(['nothing', 'flip', 'single', 'double'].indexOf(expected.kind) + 1));
@@ -336,23 +344,17 @@ test('practice mode asks before every flip and rotation and answers with the rec
       await page.keyboard.press('Enter');
     }
     const feedback = await page.$eval('#question-feedback', (p) => p.textContent);
-    const after = await shown(page);
-    const where = `question ${questions} at step ${before.slider + 1}: ${feedback}`;
+    const where = `question ${questions} at step ${at + 1}: ${feedback}`;
     const rightNow = questions % 2 === 0 || !expected;
     right += rightNow ? 1 : 0;
     assert.ok(feedback.startsWith((rightNow ? '\u2713 Right: ' : '\u2717 Not quite: ') + said(expected)), where);
-    if (first) {
-      assert.equal(after.slider, before.slider, where);
-      if (firstEvent) covered.add(steps.indexOf(firstEvent));
-    } else {
-      assert.equal(after.slider, before.slider + 1, where);
-      covered.add(after.slider);
-    }
+    if (answers !== null) covered.add(answers);
+    const after = await shown(page);
+    assert.ok(after.slider === at || (after.slider === at + 1 && !(await asking())), where);
     assert.equal(await page.$eval('#practice-score', (s) => s.textContent), `${right} of ${questions} right`);
   }
   const events = steps.map((s, at) => s.step.event && at).filter((at) => at !== undefined);
   assert.deepEqual(events.filter((at) => !covered.has(at)), [], 'flips and rotations shown unasked');
-  assert.ok(questions >= data.insertions.length + events.length / 2, `${questions} questions`);
-  assert.ok(data.insertions.length < questions && right < questions, 'some answers were wrong');
+  assert.ok(right < questions, 'some answers were wrong');
   await page.close();
 });

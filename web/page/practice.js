@@ -26,7 +26,7 @@ export class Practice {
     this.stepper = stepper;
     this.on = false;
     this.score = new Score();
-    this.answered = new Set();  // "insertion:about" of each question asked and answered
+    this.answered = new Set();  // the questions answered (or shown the answer)
     this.asking = null;         // {question, insertion, target, half} while a question waits
     this.cache = new Map();     // the questions of each insertion, by the insertion object
     this.guess = { kind: null, node: null };
@@ -83,11 +83,17 @@ export class Practice {
     }
     if (this.stepper.half) return true;  // on to the second half: asked before the first
     const { insertion, index } = this.stepper.replay.steps[target];
-    const question = this.questionsOf(this.stepper.replay.insertions[insertion])
-      .find((q) => !q.first && q.about === index);
-    if (!question || this.answered.has(`${insertion}:${index}`)) return true;
+    const question = this.waiting(insertion, index);
+    if (!question) return true;
     this.ask(question, insertion, target, half);
     return false;
+  }
+
+  // The next question not answered yet that holds back step `index`.
+  waiting(insertion, index) {
+    const questions = this.questionsOf(this.stepper.replay.insertions[insertion]);
+    const told = this.answered.has(questions[0]);
+    return questions.find((q) => !q.first && q.about === index && !this.answered.has(q) && !(told && q.covered));
   }
 
   // An insertion's first question is asked on arriving at its first step;
@@ -100,9 +106,9 @@ export class Practice {
       this.revealed = null;
       $('question-feedback').textContent = '';
     }
-    if (entry.index !== 0 || half || this.answered.has(`${entry.insertion}:0`)) return;
+    if (entry.index !== 0 || half) return;
     const question = this.questionsOf(this.stepper.replay.insertions[entry.insertion])[0];
-    this.ask(question, entry.insertion, this.stepper.replay.at, false);
+    if (!this.answered.has(question)) this.ask(question, entry.insertion, this.stepper.replay.at, false);
   }
 
   ask(question, insertion, target, half) {
@@ -114,13 +120,12 @@ export class Practice {
     $('question-text').textContent = question.first
       ? `Inserting ${key}: what is the first color flip or rotation on its way down, and where? ` +
         '(Nothing, if it makes none.)'
-      : 'What happens next, and where?';
+      : question.afterFlip ? 'And after the flip: what happens next, and where?' : 'What happens next, and where?';
     const select = $('question-node');
     select.textContent = '';
     select.appendChild(new Option('pick a node', ''));
     for (const node of inOrder(replay)) select.appendChild(new Option(this.nameOf(node), String(node)));
     this.showGuess();
-    $('question-feedback').textContent = '';
     $('question').hidden = false;
     document.body.classList.add('asking');
   }
@@ -165,13 +170,15 @@ export class Practice {
   answer(opening, yours) {
     const { question, insertion, target, half } = this.asking;
     const { replay } = this.stepper;
-    this.answered.add(`${insertion}:${question.about}`);
+    this.answered.add(question);
     this.revealed = { insertion, index: question.about };
     const recorded = replay.insertions[insertion].steps[question.because];
     const said = answerText(question.answer, (n) => this.nameOf(n));
     this.close();
     this.showScore();
-    if (!question.first) this.stepper.go(target, half);
+    const next = question.first ? undefined : this.waiting(insertion, question.about);
+    if (next) this.ask(next, insertion, target, half);
+    else if (!question.first) this.stepper.go(target, half);
     $('question-feedback').textContent = `${opening}${said}${yours}. ${recorded.explain}`;
   }
 

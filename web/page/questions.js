@@ -7,11 +7,11 @@
 // An insertion asks
 //  - at its first step: what is the first flip or rotation it will make,
 //    and where (or nothing, if it makes none);
-//  - before each step that flips colors ("if oncesi", asked while the step
-//    before it is shown);
-//  - before each step that follows "if oncesi": the moment a rotation
-//    comes, or does not (nothing).
-// A moment already answered by the first question is not asked again.
+//  - before each reorientation ("handle basi", whose words would tell):
+//    whether the node is flipped, if it is, and then what follows the
+//    flip's "if oncesi": a single or double rotation, or nothing.
+// A moment that the first question, once answered, has told of is not asked
+// again.
 
 export const KINDS = ['nothing', 'flip', 'single', 'double'];
 export const KIND_NAMES = {
@@ -21,34 +21,41 @@ export const KIND_NAMES = {
   double: 'a double rotation',
 };
 
+// The step whose explanation says why step `at`'s event happens: for a
+// flip, the "handle basi" before it (two red children), whose words do not
+// yet tell what follows the flip; else the step itself.
+const reasonFor = (steps, at) => (steps[at].event.kind === 'flip' ? at - 1 : at);
+
 const answerOf = (step) => (step.event ? { kind: step.event.kind, node: step.event.node } : { kind: 'nothing', node: null });
 
-// The questions of one insertion of the recording, in the order of its
-// steps. Each has `shown` (the step on screen while it is asked), `about`
-// (the step whose change answers it: after answering, the page moves
-// there), `answer` ({kind, node}) and `because` (the step whose recorded
-// explanation says why).
+// The questions of one insertion of the recording, in the order they are
+// asked. Each has `about` (the step the page holds back until it is
+// answered; the first question is asked on arriving there), `first`,
+// `covered` (told of by the first question's answer), `afterFlip` (on what
+// follows a flip),
+// `answer` ({kind, node}, from the event of the step `answers`) and
+// `because` (the step whose recorded explanation says why).
 export function questionsOf(insertion) {
   const steps = insertion.steps;
-  const questions = [];
   const first = steps.findIndex((step) => step.event);
   const lastIf = steps.map((step) => step.line).lastIndexOf('if oncesi');
-  questions.push({
-    shown: 0,
+  const questions = [{
     about: 0,
     first: true,
-    answer: first === -1 ? answerOf({}) : answerOf(steps[first]),
-    because: first !== -1 ? first : lastIf !== -1 ? lastIf : steps.length - 1,
-  });
-  const answeredUpTo = first === -1 ? steps.length : first;
-  for (let j = Math.max(1, answeredUpTo + 1); j < steps.length; ++j) {
-    const flips = steps[j].event && steps[j].event.kind === 'flip';
-    const afterIf = steps[j - 1].line === 'if oncesi';
-    if (flips || afterIf) {
-      const answer = answerOf(steps[j]);
-      questions.push({ shown: j - 1, about: j, first: false, answer, because: answer.kind === 'nothing' ? j - 1 : j });
+    answer: answerOf(first === -1 ? {} : steps[first]),
+    because: first === -1 ? (lastIf !== -1 ? lastIf : steps.length - 1) : reasonFor(steps, first),
+  }];
+  const answered = first === -1 ? steps.length : first;  // the first question's reach
+  steps.forEach((step, h) => {
+    if (step.line !== 'handle basi' || h + 2 >= steps.length || steps[h + 1].line !== 'if oncesi') return;
+    const flip = steps[h + 1];
+    if (flip.event) {
+      questions.push({ about: h, first: false, covered: h + 1 <= answered, answer: answerOf(flip), because: h });
     }
-  }
+    const answer = answerOf(steps[h + 2]);
+    questions.push({ about: h, first: false, covered: h + 2 <= answered, afterFlip: Boolean(flip.event), answer,
+      because: answer.kind === 'nothing' ? h + 1 : h + 2 });
+  });
   return questions;
 }
 

@@ -1,0 +1,35 @@
+// Practice mode's questions: where an insertion asks, and the answers,
+// read from the recording's events.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { Score, answerText, isRight, questionsOf } from '../../web/page/questions.js';
+import { recording22710 } from './fixture.mjs';
+
+test('22 7 10: each insertion asks at its start; 10 asks again before its reorientation', () => {
+  const asked = recording22710.insertions.map((insertion) => questionsOf(insertion)
+    .map(({ about, first, covered, answer }) => [about, first, Boolean(covered), answer.kind, answer.node]));
+  assert.deepEqual(asked, [
+    [[0, true, false, 'nothing', null]],  // 22 becomes the root
+    [[0, true, false, 'nothing', null], [4, false, true, 'nothing', null]],  // 7 under a black 22
+    [[0, true, false, 'double', 0], [6, false, true, 'double', 0]],  // 10 bends the path at 7
+  ]);
+});
+
+test('a guess is right with the recorded kind, and its node unless nothing happens', () => {
+  const [, held] = questionsOf(recording22710.insertions[2]);
+  const nothing = questionsOf(recording22710.insertions[0])[0];
+  const cases = [
+    [held, { kind: 'double', node: 0 }, true],
+    [held, { kind: 'double', node: 1 }, false],
+    [held, { kind: 'single', node: 0 }, false],
+    [nothing, { kind: 'nothing', node: 2 }, true],
+    [nothing, { kind: 'flip', node: 0 }, false],
+  ];
+  for (const [question, guess, right] of cases) assert.equal(isRight(question, guess), right, JSON.stringify(guess));
+  const name = (node) => String(recording22710.keys[node]);
+  assert.equal(answerText(held.answer, name), 'a double rotation at 22');
+  assert.equal(answerText(nothing.answer, name), 'nothing');
+  const score = new Score();
+  [true, false, true].forEach((right) => score.add(right));
+  assert.equal(String(score), '2 of 3 right');
+});
