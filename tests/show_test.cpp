@@ -250,7 +250,8 @@ TEST(ExplainTest, LargeTreeDrawsEachChangeInAPartOfBoundedSize) {
                 continue;
             }
             ASSERT_LT(next, drawings.size()) << "no drawing for a change inserting " << key;
-            const std::vector<std::string>& drawn = drawings[next++];
+            const std::vector<std::string>& drawn = drawings[next];
+            ++next;
             for (const steps::Change& change : step.changes) {
                 const std::string label = std::to_string(keys[change.node]) +
                                           (change.state.color == rbtree::kRed ? "R" : "B");
