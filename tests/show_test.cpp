@@ -91,10 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "../../docs/tree-1-to-10.svg"},
         DrawCase{"Explain", {"--explain", "3", "2", "1"}, "", "explain-3-2-1.txt"},
         DrawCase{"Json", {"--format", "json", "3", "2", "1"}, "", "json-3-2-1.json"},
-        DrawCase{"JsonDoubleRotation",
-                 {"--format", "json", "22", "7", "10"},
-                 "",
-                 "json-22-7-10.json"},
+        DrawCase{
+            "JsonDoubleRotation", {"--format", "json", "22", "7", "10"}, "", "json-22-7-10.json"},
         DrawCase{"JsonEmpty", {"--format=json"}, "", "json-empty.json"}),
     [](const testing::TestParamInfo<DrawCase>& info) { return std::string(info.param.name); });
 

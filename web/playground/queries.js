@@ -22,6 +22,8 @@ export class Queries {
   constructor(module, stepper) {
     this.module = module;
     this.stepper = stepper;
+    // On a narrow screen the tree comes first; the queries open on demand.
+    if (window.matchMedia('(max-width: 760px)').matches) $('queries').open = false;
     $('query-form').addEventListener('submit', (event) => {
       event.preventDefault();
       this.run(event.submitter ? event.submitter.dataset.query : 'search');
