@@ -35,7 +35,8 @@ private:
 
 std::string_view stepperScript() { return kJs; }
 
-void write(steps::Sink& out, const Parts& parts, const StepsWriter& writeSteps) {
+void write(steps::Sink& out, const Parts& parts, const StepsWriter& writeSteps,
+           const std::function<std::string()>& index) {
     const std::string_view html(kHtml);
     for (std::size_t from = 0;;) {
         const std::size_t open = html.find("{{", from);
@@ -62,6 +63,11 @@ void write(steps::Sink& out, const Parts& parts, const StepsWriter& writeSteps) 
             island.finish();
         } else if (name == "MODULE") {
             out.write(parts.module);
+        } else if (name == "ENCODING" && !parts.encoding.empty()) {
+            out.write(" data-encoding=\"" + parts.encoding + "\"");
+        } else if (name == "INDEX" && index) {
+            ScriptSafe island(out);
+            island.write(index());
         }
         from = close + 2;
     }

@@ -18,6 +18,7 @@ struct Parts {
     std::string title;
     std::string module;       // a script that loads the playground's module, or ""
     std::string_view script;  // the page's JavaScript: stepperScript(), or the playground's
+    std::string encoding;     // the island's data-encoding (island.hpp), or "" for plain JSON
 };
 
 // The stepper's JavaScript, for a page that shows the recording it carries.
@@ -28,14 +29,17 @@ std::string_view stepperScript();
 using StepsWriter = std::function<void(steps::Sink& island)>;
 
 // Writes the page into `out`: stepper.html with its {{TITLE}}, {{STYLE}},
-// {{SCRIPT}} and {{MODULE}} filled in, at {{CODE}} the library's insertion
-// code (steps::insertionCodeJson()), and at {{STEPS}} whatever
-// `writeSteps` writes, passed through a filter that keeps it safe inside
-// <script> (every "<" becomes the JSON escape \u003c). Streams: the page is
+// {{SCRIPT}}, {{MODULE}} and {{ENCODING}} filled in, at {{CODE}} the
+// library's insertion code (steps::insertionCodeJson()), at {{INDEX}} what
+// `index` returns once the steps are written (the index of an encoded
+// island, island.hpp), and at {{STEPS}} whatever `writeSteps` writes,
+// passed through a filter that keeps it safe inside <script> (every "<"
+// becomes the JSON escape \u003c). Streams: the page is
 // written as it is made and nothing holds it whole. An encoder of the
 // recording goes between writeSteps and the island it is given. Throws as
 // the sink does.
-void write(steps::Sink& out, const Parts& parts, const StepsWriter& writeSteps);
+void write(steps::Sink& out, const Parts& parts, const StepsWriter& writeSteps,
+           const std::function<std::string()>& index = {});
 
 }  // namespace page
 

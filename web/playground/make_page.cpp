@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     try {
         page::write(sink,
                     {"rbtree playground: insert keys and watch every step",
-                     "<script>\n" + module + "</script>", script},
+                     "<script>\n" + module + "</script>", script, ""},
                     [](steps::Sink& island) { island.write("{\"keys\":[],\"insertions\":[]}"); });
         sink.finish();
     } catch (const steps::WriteError& failure) {

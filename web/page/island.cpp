@@ -1,0 +1,149 @@
+#include "island.hpp"
+
+#include <zlib.h>
+
+#include <array>
+#include <limits>
+#include <new>
+
+namespace page {
+
+namespace {
+
+void appendBase64(std::string& out, std::string_view bytes) {
+    static constexpr char kDigits[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (std::size_t i = 0; i + 2 < bytes.size(); i += 3) {
+        const auto at = [&](std::size_t k) { return static_cast<unsigned char>(bytes[i + k]); };
+        const unsigned quantum = (at(0) << 16U) | (at(1) << 8U) | at(2);
+        for (const unsigned shift : {18U, 12U, 6U, 0U}) {
+            out += kDigits[(quantum >> shift) & 63U];
+        }
+    }
+}
+
+void appendLittleEndian(std::string& out, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) {
+        out += static_cast<char>((value >> (8 * i)) & 0xffU);
+    }
+}
+
+}  // namespace
+
+struct GzipMembers::Stream {
+    z_stream z{};
+};
+
+GzipMembers::GzipMembers(steps::Sink& out) : out_(out), stream_(new Stream) {
+    if (deflateInit2(&stream_->z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8,
+                     Z_DEFAULT_STRATEGY) != Z_OK) {
+        delete stream_;
+        throw std::bad_alloc();
+    }
+}
+
+GzipMembers::~GzipMembers() {
+    deflateEnd(&stream_->z);
+    delete stream_;
+}
+
+void GzipMembers::deflateInto(std::string_view bytes, int flush) {
+    z_stream& z = stream_->z;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    z.avail_in = static_cast<uInt>(bytes.size());
+    std::array<unsigned char, 16384> buffer;
+    int status = Z_OK;
+    do {
+        z.next_out = buffer.data();
+        z.avail_out = static_cast<uInt>(buffer.size());
+        status = deflate(&z, flush);
+        if (status == Z_STREAM_ERROR) {
+            throw std::bad_alloc();
+        }
+        compressed_.append(reinterpret_cast<const char*>(buffer.data()),
+                           buffer.size() - z.avail_out);
+    } while (z.avail_out == 0 || (flush == Z_FINISH && status != Z_STREAM_END));
+}
+
+void GzipMembers::write(std::string_view bytes) {
+    // zlib takes at most uInt bytes at a time.
+    constexpr std::size_t kMost = std::numeric_limits<uInt>::max();
+    for (std::size_t from = 0; from < bytes.size(); from += kMost) {
+        const std::string_view piece = bytes.substr(from, kMost);
+        crc_ = static_cast<std::uint32_t>(crc32(crc_, reinterpret_cast<const Bytef*>(piece.data()),
+                                                static_cast<uInt>(piece.size())));
+        size_ += static_cast<std::uint32_t>(piece.size());
+        deflateInto(piece, Z_NO_FLUSH);
+        open_ = true;
+    }
+}
+
+// A member: the gzip header (no name, no time; FCOMMENT when padding),
+// the deflate data, CRC-32 and size. A comment of `pad` - 1 spaces and its
+// terminating zero makes the member's length a multiple of three.
+void GzipMembers::cut() {
+    if (!open_) {
+        return;
+    }
+    deflateInto({}, Z_FINISH);
+    constexpr std::size_t kFrame = 10 + 8;
+    const std::size_t pad = (3 - (kFrame + compressed_.size()) % 3) % 3;
+    std::string member = {'\x1f', '\x8b', '\x08', pad == 0 ? '\0' : '\x10', 0, 0, 0, 0, 0, '\xff'};
+    if (pad != 0) {
+        member.append(pad - 1, ' ');
+        member += '\0';
+    }
+    member += compressed_;
+    appendLittleEndian(member, crc_);
+    appendLittleEndian(member, size_);
+    std::string text;
+    appendBase64(text, member);
+    out_.write(text);
+    members_.push_back(text.size());
+
+    deflateReset(&stream_->z);
+    compressed_.clear();
+    crc_ = 0;
+    size_ = 0;
+    open_ = false;
+}
+
+void GzipMembers::finish() { cut(); }
+
+void Index::add(const steps::Insertion& insertion) {
+    std::map<int, steps::NodeState> left;  // each changed node as the insertion left it
+    for (const steps::Step& step : insertion.steps) {
+        for (const steps::Change& change : step.changes) {
+            left[change.node] = change.state;
+        }
+        if (step.root) {
+            root_ = *step.root;
+        }
+    }
+    std::string tree = "[" + std::to_string(root_);
+    for (const auto& [node, state] : left) {
+        for (const int value : {node, state.color, state.left, state.right}) {
+            tree += "," + std::to_string(value);
+        }
+    }
+    steps_.push_back(insertion.steps.size());
+    trees_.push_back(tree + "]");
+}
+
+std::string Index::json(const std::vector<std::size_t>& members) const {
+    std::string out = "{\"group\":" + std::to_string(kGroup) + ",\"members\":[";
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        out += (i == 0 ? "" : ",") + std::to_string(members[i]);
+    }
+    out += "],\"steps\":[";
+    for (std::size_t i = 0; i < steps_.size(); ++i) {
+        out += (i == 0 ? "" : ",") + std::to_string(steps_[i]);
+    }
+    out += "],\"trees\":[";
+    for (std::size_t i = 0; i < trees_.size(); ++i) {
+        out += (i == 0 ? "\n" : ",\n") + trees_[i];
+    }
+    return out + "]}";
+}
+
+}  // namespace page
