@@ -232,7 +232,7 @@ void writePage(steps::Recorder& recorder, const std::vector<int>& keys, steps::S
     page::write(
         out, {title, "", page::stepperScript(), page::kEncoding},
         [&](steps::Sink& island) { writeEncodedRecording(recorder, keys, island, index, members); },
-        [&] { return index.json(members); });
+        [&](steps::Sink& island) { index.write(island, members); });
 }
 
 void drawTree(std::ostream& out, Format format, const TreeNode* root, bool color) {

@@ -48,13 +48,6 @@ private:
     std::string pending_;
 };
 
-Recorder::Recorder() {
-    ::current = nullptr;
-    ::parent = nullptr;
-    ::grand = nullptr;
-    ::great = nullptr;
-}
-
 // The block that holds a node is the last one that starts at or below it;
 // a pointer into no block (nullptr, or a node of another tree) has no number.
 int Recorder::numberOf(const TreeNode* node) const {
@@ -100,35 +93,78 @@ NodeState Recorder::stateOf(const TreeNode* node) const {
     return {node->getColor(), numberOf(node->Sol()), numberOf(node->Sag())};
 }
 
-Insertion Recorder::insert(int key) {
-    const int number = static_cast<int>(names_.size());
+TreeNode* Recorder::addNode(int key) {
     TreeNode* node = makeNode(key);
     names_.add(key);
     known_.emplace_back();
+    return node;
+}
 
+// Runs Insert with std::cout going to the line catcher, the cursors first
+// put back as this recorder's last insertion left them.
+void Recorder::runInsert(TreeNode* node) {
+    ::current = nodeAt(lastCursors_[kCurrent]);
+    ::parent = nodeAt(lastCursors_[kParent]);
+    ::grand = nodeAt(lastCursors_[kGrand]);
+    ::great = nodeAt(lastCursors_[kGreat]);
+    LineCatcher catcher(*this);
+    const TraceCapture into(&catcher);
+    tree_.Insert(node);
+    // The stream turns a catcher that could not grow into its badbit,
+    // which would drop the rest of the lines without a word.
+    if (std::cout.bad()) {
+        throw std::bad_alloc();
+    }
+}
+
+Insertion Recorder::insert(int key) {
+    const int number = static_cast<int>(names_.size());
+    TreeNode* node = addNode(key);
     Insertion insertion{key, number, {}, rulesChecked(), {}};
     for (const int renamed : names_.renamedByLast()) {
         insertion.names.emplace_back(renamed, names_(renamed));
     }
     recording_ = &insertion;
-    {
-        LineCatcher catcher(*this);
-        const TraceCapture into(&catcher);
-        tree_.Insert(node);
-        // The stream turns a catcher that could not grow into its badbit,
-        // which would drop the rest of the lines without a word.
-        if (std::cout.bad()) {
-            throw std::bad_alloc();
-        }
-    }
+    runInsert(node);
     recordStep(std::nullopt);
     recording_ = nullptr;
     return insertion;
 }
 
+// The tree is taken in at every trace line, as the steps would take it in,
+// and once more at the end: a node the insertion changed need not stay near
+// its key's path (a double rotation moves the children of the node it lifts
+// two levels down). The tree holds every rule again, as after any insertion.
+Recorder::Outcome Recorder::insertQuietly(int key) {
+    Step quiet;
+    quiet_ = &quiet;
+    quietKey_ = key;
+    lines_ = 0;
+    runInsert(addNode(key));
+    quiet_ = nullptr;
+    collectChanges(quiet, key);
+    lastCursors_ = {numberOf(::current), numberOf(::parent), numberOf(::grand), numberOf(::great)};
+    broken_ = TreeRule::None;
+    brokenAt_ = kNoNode;
+    Outcome outcome{lines_ + 1, {}, root_};
+    for (const Change& change : quiet.changes) {
+        outcome.changes.push_back({change.node, known_[change.node].state});
+    }
+    const auto byNode = [](const Change& a, const Change& b) { return a.node < b.node; };
+    std::sort(outcome.changes.begin(), outcome.changes.end(), byNode);
+    outcome.changes.erase(
+        std::unique(outcome.changes.begin(), outcome.changes.end(),
+                    [](const Change& a, const Change& b) { return a.node == b.node; }),
+        outcome.changes.end());
+    return outcome;
+}
+
 void Recorder::recordLine(std::string line) {
     if (recording_ != nullptr) {
         recordStep(std::move(line));
+    } else if (quiet_ != nullptr) {
+        ++lines_;
+        collectChanges(*quiet_, quietKey_);
     }
 }
 
@@ -137,7 +173,7 @@ void Recorder::recordStep(std::optional<std::string> line) {
     step.line = std::move(line);
     step.cursors = {numberOf(::current), numberOf(::parent), numberOf(::grand), numberOf(::great)};
     const int rootBefore = root_;
-    std::vector<std::optional<NodeState>> before = collectChanges(step);
+    std::vector<std::optional<NodeState>> before = collectChanges(step, recording_->key);
     markStale(step);
     findEvent(step, before);
     checkRules(step);
@@ -157,7 +193,7 @@ void Recorder::recordStep(std::optional<std::string> line) {
 // their children, with what the last step saw; records and adopts every
 // difference. Returns each changed node's earlier state, or none for a node
 // that was not in the tree.
-std::vector<std::optional<NodeState>> Recorder::collectChanges(Step& step) {
+std::vector<std::optional<NodeState>> Recorder::collectChanges(Step& step, int key) {
     ++visit_;
     std::vector<std::optional<NodeState>> before;
     const auto compare = [&](const TreeNode* node) {
@@ -179,9 +215,8 @@ std::vector<std::optional<NodeState>> Recorder::collectChanges(Step& step) {
             before.push_back(known.linked ? std::optional<NodeState>(known.state) : std::nullopt);
         }
     };
-    const int x = recording_->key;
     TreeNode* top = tree_.Kok();
-    for (const TreeNode* p = top; p != nullptr; p = x < p->getKey() ? p->Sol() : p->Sag()) {
+    for (const TreeNode* p = top; p != nullptr; p = key < p->getKey() ? p->Sol() : p->Sag()) {
         compare(p);
         compare(p->Sol());
         compare(p->Sag());

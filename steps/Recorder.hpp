@@ -15,9 +15,10 @@
 // node there, so comparing those nodes with the recorded state finds every
 // change at O(height) cost per step.
 //
-// One Recorder at a time: the cursors are process-wide. The constructor sets
-// them to nullptr, their value at program start, so that what the first
-// insertion shows of a stale cursor does not depend on earlier trees.
+// The cursors are process-wide. Each insertion starts with them as this
+// recorder's last insertion left them (nullptr at first, their value at
+// program start), so that what it shows of a stale cursor does not depend
+// on other trees: recorders may take turns.
 #ifndef RBTREE_STEPS_RECORDER_HPP
 #define RBTREE_STEPS_RECORDER_HPP
 
@@ -38,7 +39,7 @@ namespace steps {
 
 class Recorder {
 public:
-    Recorder();
+    Recorder() = default;
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
 
@@ -47,6 +48,22 @@ public:
     // std::bad_alloc when memory runs out, even half way through Insert:
     // the recorder and its tree are then of no more use.
     Insertion insert(int key);
+
+    // What an insertion did, without its steps: how many it had, each node
+    // it changed as it left it (the new node among them; by number) and the
+    // root then.
+    struct Outcome {
+        std::size_t steps = 0;
+        std::vector<Change> changes;
+        int root = kNoNode;
+    };
+
+    // Inserts a new node holding `key` without recording its steps (the
+    // trace lines are only counted), for a fraction of insert()'s cost. The
+    // recorder takes in the tree as it stands after, so that a later
+    // insert() records exactly the steps it would have recorded after
+    // recording this insertion.
+    Outcome insertQuietly(int key);
 
     // The tree itself, as it stands.
     const TreeNode* liveRoot() { return tree_.Kok(); }
@@ -77,11 +94,13 @@ private:
     class LineCatcher;
 
     void recordLine(std::string line);
+    TreeNode* addNode(int key);
+    void runInsert(TreeNode* node);
     TreeNode* makeNode(int key);
     TreeNode* nodeAt(int number) const;
     NodeState stateOf(const TreeNode* node) const;
     void recordStep(std::optional<std::string> line);
-    std::vector<std::optional<NodeState>> collectChanges(Step& step);
+    std::vector<std::optional<NodeState>> collectChanges(Step& step, int key);
     void markStale(Step& step) const;
     void findEvent(Step& step, const std::vector<std::optional<NodeState>>& before);
     std::vector<Change> firstRotation(const Step& step,
@@ -115,7 +134,10 @@ private:
     std::array<int, 4> lastCursors_{kNoNode, kNoNode, kNoNode, kNoNode};
     int root_ = kNoNode;
     RedBlackTree tree_;
-    Insertion* recording_ = nullptr;  // the insertion in progress
+    Insertion* recording_ = nullptr;  // the insertion in progress, if recorded
+    Step* quiet_ = nullptr;           // a quiet insertion's changes, as they come
+    int quietKey_ = 0;                // and its key
+    std::size_t lines_ = 0;           // and its trace lines so far
     TreeRule broken_ = TreeRule::None;
     int brokenAt_ = kNoNode;
     std::function<void(const Step&)> observer_;

@@ -284,9 +284,9 @@ protected:
     }
 };
 
-// The page streams: 5,000 insertions make a page of tens of megabytes, which
-// must come out whole in 50 MB of address space (program and libraries
-// included).
+// The page streams: 5,000 insertions make a recording of tens of megabytes,
+// which must come out whole, compressed, in 50 MB of address space (program
+// and libraries included).
 TEST_F(ShowMemoryTest, APageIsWrittenWholeInLittleMemory) {
     const std::string path = testing::TempDir() + "rbtree-page-" + std::to_string(getpid());
     const RunResult run = rbtest::runProgram(
@@ -297,9 +297,10 @@ TEST_F(ShowMemoryTest, APageIsWrittenWholeInLittleMemory) {
     std::remove(path.c_str());
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);
-    EXPECT_GT(page.size(), 20'000'000u);
+    EXPECT_GT(page.size(), 2'000'000u);
     EXPECT_TRUE(endsWith(page, "</html>\n"));
-    EXPECT_NE(page.find("{\"key\":5000,"), std::string::npos);
+    EXPECT_NE(page.find("data-encoding=\"gzip base64\""), std::string::npos);
+    EXPECT_NE(page.find("]]}</script>"), std::string::npos) << "the index is not whole";
 }
 
 // A token is read byte by byte: 256 MiB of zeros before a 7 are one key,

@@ -2,6 +2,7 @@
 // cursors stand; that replaying the changes gives the live tree at every
 // step; and that recording leaves std::cout as it found it.
 #include "InsertionCode.hpp"
+#include "Json.hpp"
 #include "NodeNames.hpp"
 #include "Recorder.hpp"
 #include "Replay.hpp"
@@ -14,6 +15,7 @@
 #include <algorithm>
 
 #include <iostream>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -381,6 +383,54 @@ TEST(RecorderTest, ReplayingTheChangesGivesTheLiveTreeAtEveryStep) {
             ASSERT_FALSE(insertion.steps.back().line.has_value());
         }
         EXPECT_GT(seen, keys.size() * 4);
+    }
+}
+
+// A recorder that inserted keys quietly, in stretches, records each other
+// insertion exactly as one that recorded them all: steps, explanations,
+// stale cursors and rules, past the size beyond which the rules are not
+// checked too. What a quiet insertion reports is what its recording shows.
+// The two recorders take turns with the process-wide cursors.
+TEST(RecorderTest, QuietInsertionsLeaveTheNextRecordingAsIfRecorded) {
+    std::mt19937 rng(20261218);
+    std::vector<int> keys(1100);
+    std::generate(keys.begin(), keys.end(), [&] { return static_cast<int>(rng() % 700); });
+    steps::Recorder recorded;
+    steps::Recorder quiet;
+    std::map<int, steps::NodeState> tree;  // as the recording has it
+    std::map<int, steps::NodeState> quietTree;
+    int root = kNoNode;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const Insertion insertion = recorded.insert(keys[i]);
+        if (i % 7 == 3 || i % 7 == 4) {
+            std::string expected;
+            std::string seen;
+            steps::appendInsertion(expected, insertion);
+            steps::appendInsertion(seen, quiet.insert(keys[i]));
+            ASSERT_EQ(seen, expected) << "insertion " << i;
+            for (const Step& step : insertion.steps) {
+                for (const steps::Change& change : step.changes) {
+                    tree[change.node] = quietTree[change.node] = change.state;
+                }
+                root = step.root.value_or(root);
+            }
+            continue;
+        }
+        // Applied to the tree before it, what the quiet insertion reports
+        // gives the tree the recorded one leaves.
+        const steps::Recorder::Outcome outcome = quiet.insertQuietly(keys[i]);
+        for (const steps::Change& change : outcome.changes) {
+            quietTree[change.node] = change.state;
+        }
+        for (const Step& step : insertion.steps) {
+            for (const steps::Change& change : step.changes) {
+                tree[change.node] = change.state;
+            }
+            root = step.root.value_or(root);
+        }
+        ASSERT_EQ(outcome.steps, insertion.steps.size()) << "insertion " << i;
+        ASSERT_TRUE(quietTree == tree) << "insertion " << i;
+        ASSERT_EQ(outcome.root, root) << "insertion " << i;
     }
 }
 

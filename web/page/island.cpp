@@ -4,6 +4,7 @@
 
 #include <array>
 #include <limits>
+#include <map>
 #include <new>
 
 namespace page {
@@ -120,30 +121,40 @@ void Index::add(const steps::Insertion& insertion) {
             root_ = *step.root;
         }
     }
-    std::string tree = "[" + std::to_string(root_);
+    trees_.push_back(root_);
     for (const auto& [node, state] : left) {
-        for (const int value : {node, state.color, state.left, state.right}) {
-            tree += "," + std::to_string(value);
-        }
+        trees_.insert(trees_.end(), {node, state.color, state.left, state.right});
     }
+    treeEnds_.push_back(trees_.size());
     steps_.push_back(insertion.steps.size());
-    trees_.push_back(tree + "]");
 }
 
-std::string Index::json(const std::vector<std::size_t>& members) const {
-    std::string out = "{\"group\":" + std::to_string(kGroup) + ",\"members\":[";
+void Index::write(steps::Sink& out, const std::vector<std::size_t>& members) const {
+    constexpr std::size_t kPiece = 4096;
+    std::string text = "{\"group\":" + std::to_string(kGroup) + ",\"members\":[";
+    const auto put = [&](const std::string& item) {
+        text += item;
+        if (text.size() >= kPiece) {
+            out.write(text);
+            text.clear();
+        }
+    };
     for (std::size_t i = 0; i < members.size(); ++i) {
-        out += (i == 0 ? "" : ",") + std::to_string(members[i]);
+        put((i == 0 ? "" : ",") + std::to_string(members[i]));
     }
-    out += "],\"steps\":[";
+    put("],\"steps\":[");
     for (std::size_t i = 0; i < steps_.size(); ++i) {
-        out += (i == 0 ? "" : ",") + std::to_string(steps_[i]);
+        put((i == 0 ? "" : ",") + std::to_string(steps_[i]));
     }
-    out += "],\"trees\":[";
-    for (std::size_t i = 0; i < trees_.size(); ++i) {
-        out += (i == 0 ? "\n" : ",\n") + trees_[i];
+    put("],\"trees\":[");
+    for (std::size_t i = 0, at = 0; i < treeEnds_.size(); ++i) {
+        put(i == 0 ? "\n[" : ",\n[");
+        for (const std::size_t begin = at; at < treeEnds_[i]; ++at) {
+            put((at == begin ? "" : ",") + std::to_string(trees_[at]));
+        }
+        put("]");
     }
-    return out + "]}";
+    out.write(text + "]}");
 }
 
 }  // namespace page

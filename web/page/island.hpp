@@ -22,7 +22,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,15 +71,16 @@ private:
 class Index {
 public:
     void add(const steps::Insertion& insertion);
-    // {"group": G, "members": [base64 length, ...], "steps": [count, ...],
-    //  "trees": [[root, node, color, left, right, node, ...], ...]}: for each
-    // insertion, its root when it returned and the nodes it changed as they
-    // were then; -1 for no node.
-    std::string json(const std::vector<std::size_t>& members) const;
+    // Writes {"group": G, "members": [base64 length, ...], "steps": [count,
+    // ...], "trees": [[root, node, color, left, right, node, ...], ...]}:
+    // for each insertion, its root when it returned and the nodes it changed
+    // as they were then; -1 for no node.
+    void write(steps::Sink& out, const std::vector<std::size_t>& members) const;
 
 private:
     std::vector<std::size_t> steps_;
-    std::vector<std::string> trees_;
+    std::vector<int> trees_;             // each insertion's tree, one after another
+    std::vector<std::size_t> treeEnds_;  // where each ends in trees_
     int root_ = steps::kNoNode;
 };
 

@@ -36,7 +36,7 @@ private:
 std::string_view stepperScript() { return kJs; }
 
 void write(steps::Sink& out, const Parts& parts, const StepsWriter& writeSteps,
-           const std::function<std::string()>& index) {
+           const StepsWriter& writeIndex) {
     const std::string_view html(kHtml);
     for (std::size_t from = 0;;) {
         const std::size_t open = html.find("{{", from);
@@ -65,9 +65,9 @@ void write(steps::Sink& out, const Parts& parts, const StepsWriter& writeSteps,
             out.write(parts.module);
         } else if (name == "ENCODING" && !parts.encoding.empty()) {
             out.write(" data-encoding=\"" + parts.encoding + "\"");
-        } else if (name == "INDEX" && index) {
+        } else if (name == "INDEX" && writeIndex) {
             ScriptSafe island(out);
-            island.write(index());
+            writeIndex(island);
         }
         from = close + 2;
     }

@@ -30,16 +30,16 @@ using StepsWriter = std::function<void(steps::Sink& island)>;
 
 // Writes the page into `out`: stepper.html with its {{TITLE}}, {{STYLE}},
 // {{SCRIPT}}, {{MODULE}} and {{ENCODING}} filled in, at {{CODE}} the
-// library's insertion code (steps::insertionCodeJson()), at {{INDEX}} what
-// `index` returns once the steps are written (the index of an encoded
-// island, island.hpp), and at {{STEPS}} whatever `writeSteps` writes,
+// library's insertion code (steps::insertionCodeJson()), at {{STEPS}}
+// whatever `writeSteps` writes and at {{INDEX}}, after it, what
+// `writeIndex` writes (the index of an encoded island, island.hpp), each
 // passed through a filter that keeps it safe inside <script> (every "<"
-// becomes the JSON escape \u003c). Streams: the page is
-// written as it is made and nothing holds it whole. An encoder of the
+// becomes the JSON escape \u003c). Streams: the page is written as it is
+// made and nothing holds it whole. An encoder of the
 // recording goes between writeSteps and the island it is given. Throws as
 // the sink does.
 void write(steps::Sink& out, const Parts& parts, const StepsWriter& writeSteps,
-           const std::function<std::string()>& index = {});
+           const StepsWriter& writeIndex = {});
 
 }  // namespace page
 
