@@ -275,15 +275,52 @@ test('nodes of an equal key are named apart in the step box and the cursor list'
   await page.close();
 });
 
-test('1,000 random keys make a page under 7 MB that opens at its last step', async () => {
+// A page past 100 keys carries its recording compressed, and unpacks each
+// group of insertions when one of them is shown: across the groups, by
+// address and by key, every step still shows what the recording says.
+test('a compressed page shows the recording step for step across its groups', async () => {
+  const keys = Array.from({ length: 150 }, (_, i) => (i * 7919) % 1009);
+  const data = recording(keys);
+  const steps = flatten(data);
+  const file = makePage(keys, 'compressed.html');
+  const page = await newPage(browser, errors);
+  const expect = async (at, how) => {
+    await page.waitForFunction((want) => Number(document.getElementById('slider').value) === want
+      && !document.getElementById('explain').textContent.startsWith('There are no'), {}, at);
+    const { i, j, step, key } = steps[at];
+    const now = await shown(page);
+    assert.equal(now.explain, step.explain, `${how}: step ${at + 1}`);
+    assert.ok(now.title.startsWith(`Insert ${key} \u00b7 step ${j + 1} of ${data.insertions[i].steps.length}`), how);
+  };
+  await page.goto(`file://${file}#step=40.2`);
+  await page.waitForFunction(() => document.body.dataset.ready === 'true');
+  const at = steps.findIndex(({ i, j }) => i === 39 && j === 1);
+  await expect(at, '#step=40.2');
+  await page.keyboard.press('PageDown');
+  await expect(steps.findIndex(({ i, j }) => i === 40 && j === 0), 'the next insertion');
+  await page.keyboard.press('End');
+  await expect(steps.length - 1, 'the last step');
+  await page.keyboard.press('Home');
+  await expect(0, 'the first step');
+  const before = steps.findIndex(({ i }) => i === 32) - 1;  // the last step of insertion 32, in the first group
+  await page.goto(`file://${file}#step=32`);
+  await page.waitForFunction(() => document.body.dataset.ready === 'true');
+  await expect(before, '#step=32');
+  await page.keyboard.press('ArrowRight');
+  await expect(before + 1, 'into the third group');
+  await page.close();
+});
+
+test('1,000 random keys make a page of at most 1 MB that opens at its last step', async () => {
   let seed = 7;
   const random = () => (seed = (seed * 1103515245 + 12345) % 2147483648) - 1073741824;
   const keys = Array.from({ length: 1000 }, random);
   const file = makePage(keys, 'large.html');
-  // Each step carries its explanation, title and why line in full: about 6 MB.
-  assert.ok(statSync(file).size <= 7 * 1024 * 1024, `${statSync(file).size} bytes`);
+  // About 6 MB of JSON, compressed in the island.
+  assert.ok(statSync(file).size <= 1024 * 1024, `${statSync(file).size} bytes`);
   const page = await newPage(browser, errors);
   await page.goto('file://' + file + '#step=1000');
+  await page.waitForFunction(() => document.body.dataset.ready === 'true');
   const now = await shown(page);
   assert.match(now.where, /^Insertion 1000 of 1000/);
   await page.click('#whole-tree');

@@ -76,3 +76,30 @@ test('between the halves of a double rotation: 10 over 7 under 22, then any move
     assert.deepEqual(state(replay), state(direct), `to step ${target}`);
   }
 });
+
+test('a recording whose steps come when asked replays as the whole one, jumps included', () => {
+  const whole = new Replay(recording321);
+  const asked = [];
+  const insertions = recording321.insertions.map(({ key, node, steps }) => ({ key, node, steps: new Array(steps.length) }));
+  const lazy = new Replay({
+    keys: recording321.keys,
+    insertions,
+    counts: insertions.map((insertion) => insertion.steps.length),
+    trees: whole.trees,
+    load(i) {
+      asked.push(i);
+      insertions[i].steps = recording321.insertions[i].steps;
+    },
+  });
+  assert.equal(lazy.steps.length, whole.steps.length);
+  for (const at of [18, 0, 12, 3, 17, 2, 9, 10, 1, 18, 4]) {
+    const insertion = lazy.insertionAt(at);
+    assert.equal(lazy.load(insertion), null);
+    assert.ok(lazy.loaded(insertion));
+    lazy.goTo(at);
+    whole.goTo(at);
+    assert.deepEqual(state(lazy), state(whole), `step ${at}`);
+    assert.deepEqual(lazy.steps[at], whole.steps[at]);
+  }
+  assert.deepEqual(asked, [2, 0, 1], 'each insertion loaded once');
+});

@@ -82,7 +82,9 @@ export class Practice {
       return false;
     }
     if (this.stepper.half) return true;  // on to the second half: asked before the first
-    const { insertion, index } = this.stepper.replay.steps[target];
+    const entry = this.stepper.replay.steps[target];
+    if (!entry) return true;  // in an insertion still packed: its first step asks on arrival
+    const { insertion, index } = entry;
     const question = this.waiting(insertion, index);
     if (!question) return true;
     this.ask(question, insertion, target, half);

@@ -1,26 +1,81 @@
-// The recording, flattened into one list of steps, and the tree at one of
-// them. Moving forward applies a step's changes and keeps what they
-// replaced, so moving back is as cheap. Nothing of the algorithm is
-// computed here: the tree at a step is the replay of the changes of every
-// step before it.
+// The recording, as one list of steps, and the tree at one of them. Moving
+// forward applies a step's changes and keeps what they replaced, so moving
+// back is as cheap; moving to another insertion starts from the tree the
+// insertions before it left. Nothing of the algorithm is computed here: the
+// tree at a step is the replay of the changes of every step before it.
+//
+// A recording is {keys, insertions} as rbtree-show --format json writes it.
+// A large one may come with its steps not yet at hand: then it also gives,
+// for each insertion, `counts` (its number of steps) and `trees` (the tree
+// it leaves: its root, then node, color, left, right of each node it
+// changed; -1 for no node), and `load(i)`, which fills insertion i's steps
+// and returns a promise when it cannot do so at once. The steps of an
+// insertion not loaded are holes in `steps` until load() has filled them.
 export class Replay {
   constructor(data) {
     this.keys = data.keys;
     this.insertions = data.insertions;
-    this.steps = [];    // {insertion, index, step}: the step'th step of an insertion
+    this.loader = data.load || null;
+    const counts = data.counts || this.insertions.map((insertion) => insertion.steps.length);
+    this.trees = data.trees || treesLeftBy(this.insertions);
     this.starts = [];   // the flat index of each insertion's first step
+    let total = 0;
+    for (const count of counts) {
+      this.starts.push(total);
+      total += count;
+    }
+    this.steps = new Array(total);  // {insertion, index, step}: the step'th step of an insertion
     this.insertions.forEach((insertion, i) => {
-      this.starts.push(this.steps.length);
-      insertion.steps.forEach((step, j) => this.steps.push({ insertion: i, index: j, step }));
+      if (this.loaded(i)) this.fill(i);
     });
     const n = this.keys.length;
     this.color = new Int8Array(n).fill(1);
     this.left = new Int32Array(n).fill(-1);
     this.right = new Int32Array(n).fill(-1);
     this.root = -1;
-    this.at = -1;       // the step whose changes were applied last; -1 before the first
-    this.half = null;   // what goToFirstHalf replaced, while the tree is between two halves
-    this.undo = new Array(this.steps.length);
+    this.at = -1;         // the step whose changes were applied last; -1 before the first
+    this.insertion = -1;  // the insertion whose steps are applied, or -1
+    this.half = null;     // what goToFirstHalf replaced, while the tree is between two halves
+    this.undo = new Array(total);
+    // The tree after the first `count` insertions, kept to start each
+    // insertion from without replaying the steps before it.
+    this.base = { color: new Int8Array(n).fill(1), left: new Int32Array(n).fill(-1),
+      right: new Int32Array(n).fill(-1), root: -1, count: 0 };
+  }
+
+  // The insertion that flat step `at` belongs to. Precondition: 0 <= at < steps.length.
+  insertionAt(at) {
+    let low = 0;
+    let high = this.starts.length - 1;
+    while (low < high) {
+      const middle = (low + high + 1) >> 1;
+      if (this.starts[middle] <= at) low = middle;
+      else high = middle - 1;
+    }
+    return low;
+  }
+
+  loaded(insertion) {
+    const steps = this.insertions[insertion].steps;
+    return steps.length === 0 || steps[0] !== undefined;
+  }
+
+  // Loads an insertion's steps; a promise when that takes time, else null.
+  load(insertion) {
+    if (this.loaded(insertion)) return null;
+    const loading = this.loader(insertion);
+    if (!loading) {
+      this.fill(insertion);
+      return null;
+    }
+    return loading.then(() => this.fill(insertion));
+  }
+
+  fill(insertion) {
+    const start = this.starts[insertion];
+    this.insertions[insertion].steps.forEach((step, index) => {
+      this.steps[start + index] = { insertion, index, step };
+    });
   }
 
   forward() {
@@ -78,10 +133,67 @@ export class Replay {
     this.root = undo.root;
   }
 
-  // Precondition: -1 <= target < steps.length.
+  // Moves the base to the tree after the first `count` insertions: forward
+  // by their trees, or from the empty tree when it has to go back.
+  rebase(count) {
+    const base = this.base;
+    if (count < base.count) {
+      base.color.fill(1);
+      base.left.fill(-1);
+      base.right.fill(-1);
+      base.root = -1;
+      base.count = 0;
+    }
+    for (; base.count < count; ++base.count) {
+      const tree = this.trees[base.count];
+      base.root = tree[0];
+      for (let i = 1; i < tree.length; i += 4) {
+        const node = tree[i];
+        base.color[node] = tree[i + 1];
+        base.left[node] = tree[i + 2];
+        base.right[node] = tree[i + 3];
+      }
+    }
+  }
+
+  // Puts the tree at the start of `insertion`, before its first step.
+  enter(insertion) {
+    this.leaveHalf();
+    this.rebase(insertion);
+    this.color.set(this.base.color);
+    this.left.set(this.base.left);
+    this.right.set(this.base.right);
+    this.root = this.base.root;
+    this.insertion = insertion;
+    this.at = this.starts[insertion] - 1;
+  }
+
+  // Precondition: -1 <= target < steps.length, and target's insertion is
+  // loaded.
   goTo(target) {
     this.leaveHalf();
+    const insertion = target === -1 ? 0 : this.insertionAt(target);
+    if (insertion !== this.insertion && this.insertions.length > 0) this.enter(insertion);
     while (this.at < target) this.forward();
     while (this.at > target) this.backward();
   }
+}
+
+// The tree each insertion leaves, in the form of Replay's `trees`, from
+// their steps.
+function treesLeftBy(insertions) {
+  let root = -1;
+  return insertions.map((insertion) => {
+    const nodes = new Map();
+    for (const step of insertion.steps) {
+      for (const change of step.changes) {
+        nodes.set(change.node, [change.color, change.left === null ? -1 : change.left,
+          change.right === null ? -1 : change.right]);
+      }
+      if ('root' in step) root = step.root === null ? -1 : step.root;
+    }
+    const tree = [root];
+    for (const [node, [color, left, right]] of nodes) tree.push(node, color, left, right);
+    return tree;
+  });
 }

@@ -31,7 +31,7 @@ export class Stepper {
   }
 
   // Shows a recording; `where` is a flat step index, 'end', or a function
-  // of the replay that gives one.
+  // of the replay that gives one. Returns what show() returns.
   load(data, where) {
     this.stopPlaying();
     this.replay = new Replay(data);
@@ -41,13 +41,14 @@ export class Stepper {
     const last = this.replay.steps.length - 1;
     $('slider').max = String(Math.max(0, last));
     const at = where === 'end' ? last : typeof where === 'function' ? where(this.replay) : where || 0;
-    this.show(Math.max(0, Math.min(last, at)), false);
+    return this.show(Math.max(0, Math.min(last, at)), false);
   }
 
-  // Shows the step that `hash` names, if it names one.
+  // Shows the step that `hash` names, if it names one. Returns what show()
+  // returns.
   open(hash, animate) {
     const at = stepFromHash(hash, this.replay);
-    if (at !== null && at !== this.replay.at) this.show(at, animate);
+    return at !== null && at !== this.replay.at ? this.show(at, animate) : null;
   }
 
   bindControls() {
@@ -185,16 +186,25 @@ export class Stepper {
 
   // Shows step `target` of the flattened list, moving there smoothly when
   // `animate` is not false; the first half of its double rotation when
-  // `half` is true.
+  // `half` is true. Returns a promise when the step's insertion has to be
+  // unpacked first, settled once it is shown (unless another step was asked
+  // for meanwhile); else null.
   show(target, animate, half) {
     const replay = this.replay;
     const empty = replay.steps.length === 0;
     for (const id of CONTROLS) $(id).disabled = empty;
     if (empty) {
       this.showNothing();
-      return;
+      return null;
     }
     target = Math.max(0, Math.min(replay.steps.length - 1, target));
+    this.wanted = target;
+    const loading = replay.load(replay.insertionAt(target));
+    if (loading) {
+      return loading.then(() => {
+        if (this.replay === replay && this.wanted === target) this.show(target, animate, half);
+      });
+    }
     this.half = half === true && isDouble(replay, target);
     let entry = replay.steps[target];
     if (this.half) {
@@ -215,6 +225,7 @@ export class Stepper {
     const address = stepAddress(replay, target, this.hashPrefix);
     if (location.hash !== address) history.replaceState(null, '', address);
     for (const listener of this.shown) listener(entry, this.half);
+    return null;
   }
 
   showNothing() {
