@@ -290,7 +290,8 @@ test('a compressed page shows the recording step for step across its groups', as
     const { i, j, step, key } = steps[at];
     const now = await shown(page);
     assert.equal(now.explain, step.explain, `${how}: step ${at + 1}`);
-    assert.ok(now.title.startsWith(`Insert ${key} \u00b7 step ${j + 1} of ${data.insertions[i].steps.length}`), how);
+    assert.equal(now.title, step.title, how);
+    assert.ok(now.label.startsWith(`Insert ${key} \u00b7 step ${j + 1} of ${data.insertions[i].steps.length}`), how);
   };
   await page.goto(`file://${file}#step=40.2`);
   await page.waitForFunction(() => document.body.dataset.ready === 'true');
