@@ -279,8 +279,16 @@ test('nodes of an equal key are named apart in the step box and the cursor list'
 // group of insertions when one of them is shown: across the groups, by
 // address and by key, every step still shows what the recording says.
 test('a compressed page shows the recording step for step across its groups', async () => {
-  const keys = Array.from({ length: 150 }, (_, i) => (i * 7919) % 1009);
+  const keys = Array.from({ length: 150 }, (_, i) => (i * 7919) % 61);  // equal keys among them
   const data = recording(keys);
+  // A node's name at insertion i, as the recording gives it.
+  const name = (node, i) => {
+    let given = String(data.keys[node]);
+    data.insertions.slice(0, i + 1).forEach((insertion) => {
+      for (const [named, as] of insertion.names || []) if (named === node) given = as;
+    });
+    return given;
+  };
   const steps = flatten(data);
   const file = makePage(keys, 'compressed.html');
   const page = await newPage(browser, errors);
@@ -291,6 +299,11 @@ test('a compressed page shows the recording step for step across its groups', as
     const now = await shown(page);
     assert.equal(now.explain, step.explain, `${how}: step ${at + 1}`);
     assert.equal(now.title, step.title, how);
+    assert.deepEqual(now.cursors, ['current', 'parent', 'grand', 'great'].map((cursor) => {
+      const node = step.cursors[cursor];
+      const where = node !== null ? name(node, i) : cursor === 'current' ? 'empty link' : 'above the root';
+      return `${cursor}: ${where}${(step.stale || []).includes(cursor) ? ' (stale)' : ''}`;
+    }), how);
     assert.ok(now.label.startsWith(`Insert ${key} \u00b7 step ${j + 1} of ${data.insertions[i].steps.length}`), how);
   };
   await page.goto(`file://${file}#step=40.2`);

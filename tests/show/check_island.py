@@ -5,7 +5,7 @@ gzip-compressed and base64-encoded (data-encoding="gzip base64"), which must
 decode, as any tool would decode it, to exactly the JSON. Each gzip member
 must decode alone from its slice of the island, as the page decodes it, and
 the index must agree with the recording: the members' lengths, each
-insertion's step count and the tree it leaves.
+insertion's step count, the tree it leaves and the names it gives.
 
 usage: check_island.py RBTREE_SHOW
 """
@@ -67,6 +67,8 @@ def check(show, keys):
     assert json.loads(pieces[0].decode() + "]}")["keys"] == keys, "the first member is not the head"
     assert index["steps"] == [len(i["steps"]) for i in document["insertions"]], "step counts"
     assert index["trees"] == list(trees_after(document)), "trees after each insertion"
+    assert index["names"] == {str(i): insertion["names"] for i, insertion in enumerate(document["insertions"])
+                              if "names" in insertion}, "names"
     return "encoded"
 
 
@@ -74,7 +76,7 @@ def main():
     show = sys.argv[1]
     generator = random.Random(20)
     cases = [list(range(1, 9)), generator.sample(range(-10**6, 10**6), 100),
-             generator.sample(range(-10**6, 10**6), 101), generator.sample(range(1000), 1000)]
+             generator.sample(range(-10**6, 10**6), 101), [generator.randrange(300) for _ in range(1000)]]
     kinds = [check(show, keys) for keys in cases]
     assert kinds == ["plain", "plain", "encoded", "encoded"], kinds
     print("islands:", ", ".join(f"{len(k)} keys {kind}" for k, kind in zip(cases, kinds)))

@@ -1,5 +1,7 @@
 #include "island.hpp"
 
+#include "Json.hpp"
+
 #include <zlib.h>
 
 #include <array>
@@ -126,6 +128,15 @@ void Index::add(const steps::Insertion& insertion) {
         trees_.insert(trees_.end(), {node, state.color, state.left, state.right});
     }
     treeEnds_.push_back(trees_.size());
+    if (!insertion.names.empty()) {
+        names_ += (names_.empty() ? "\"" : ",\"") + std::to_string(steps_.size()) + "\":[";
+        for (std::size_t i = 0; i < insertion.names.size(); ++i) {
+            names_ += (i == 0 ? "[" : ",[") + std::to_string(insertion.names[i].first) + ",";
+            steps::appendJsonString(names_, insertion.names[i].second);
+            names_ += "]";
+        }
+        names_ += "]";
+    }
     steps_.push_back(insertion.steps.size());
 }
 
@@ -154,7 +165,7 @@ void Index::write(steps::Sink& out, const std::vector<std::size_t>& members) con
         }
         put("]");
     }
-    out.write(text + "]}");
+    out.write(text + "],\"names\":{" + names_ + "}}");
 }
 
 }  // namespace page

@@ -72,15 +72,17 @@ class Index {
 public:
     void add(const steps::Insertion& insertion);
     // Writes {"group": G, "members": [base64 length, ...], "steps": [count,
-    // ...], "trees": [[root, node, color, left, right, node, ...], ...]}:
-    // for each insertion, its root when it returned and the nodes it changed
-    // as they were then; -1 for no node.
+    // ...], "trees": [[root, node, color, left, right, node, ...], ...],
+    // "names": {"I": NAMES, ...}}: for each insertion, its root when it
+    // returned and the nodes it changed as they were then (-1 for no node),
+    // and the "names" of each insertion I that gives some.
     void write(steps::Sink& out, const std::vector<std::size_t>& members) const;
 
 private:
     std::vector<std::size_t> steps_;
     std::vector<int> trees_;             // each insertion's tree, one after another
     std::vector<std::size_t> treeEnds_;  // where each ends in trees_
+    std::string names_;                  // the "names" object's members
     int root_ = steps::kNoNode;
 };
 

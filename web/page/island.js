@@ -3,7 +3,8 @@
 // base64-encoded in members: the head with the keys, then one member for
 // every `group` insertions (web/page/island.hpp). #rbtree-index says where
 // each member lies in the island's text and what the page needs before it
-// decodes one: each insertion's number of steps and the tree it leaves. The
+// decodes one: each insertion's number of steps, the tree it leaves and the
+// names it gives. The
 // page decodes the head at once and the other members as their insertions
 // are shown, with the browser's own DecompressionStream.
 export const ENCODING = 'gzip base64';
@@ -24,6 +25,7 @@ async function readMembers(text, index) {
   const member = (m) => gunzip(text.slice(starts[m], starts[m + 1]));
   const keys = JSON.parse((await member(0)) + ']}').keys;
   const insertions = keys.map((key, node) => ({ key, node, steps: new Array(index.steps[node]) }));
+  for (const [at, names] of Object.entries(index.names)) insertions[at].names = names;
   const decoding = new Map();  // member -> the promise of its insertions
   const load = (i) => {
     const m = 1 + Math.floor(i / index.group);
