@@ -300,7 +300,7 @@ TEST_F(ShowMemoryTest, APageIsWrittenWholeInLittleMemory) {
     EXPECT_GT(page.size(), 2'000'000u);
     EXPECT_TRUE(endsWith(page, "</html>\n"));
     EXPECT_NE(page.find("data-encoding=\"gzip base64\""), std::string::npos);
-    EXPECT_NE(page.find("]]}</script>"), std::string::npos) << "the index is not whole";
+    EXPECT_NE(page.find("]],\"names\":{}}</script>"), std::string::npos) << "the index is not whole";
 }
 
 // A token is read byte by byte: 256 MiB of zeros before a 7 are one key,

@@ -77,6 +77,7 @@ test('between the halves of a double rotation: 10 over 7 under 22, then any move
   }
 });
 
+// The loader brings insertions in pairs, as the page unpacks them in groups.
 test('a recording whose steps come when asked replays as the whole one, jumps included', () => {
   const whole = new Replay(recording321);
   const asked = [];
@@ -88,7 +89,9 @@ test('a recording whose steps come when asked replays as the whole one, jumps in
     trees: whole.trees,
     load(i) {
       asked.push(i);
-      insertions[i].steps = recording321.insertions[i].steps;
+      for (const k of [i - (i % 2), i - (i % 2) + 1].filter((k) => k < insertions.length)) {
+        insertions[k].steps = recording321.insertions[k].steps;
+      }
     },
   });
   assert.equal(lazy.steps.length, whole.steps.length);
@@ -101,5 +104,5 @@ test('a recording whose steps come when asked replays as the whole one, jumps in
     assert.deepEqual(state(lazy), state(whole), `step ${at}`);
     assert.deepEqual(lazy.steps[at], whole.steps[at]);
   }
-  assert.deepEqual(asked, [2, 0, 1], 'each insertion loaded once');
+  assert.deepEqual(asked, [2, 0], 'each pair loaded once');
 });

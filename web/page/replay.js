@@ -26,7 +26,7 @@ export class Replay {
     }
     this.steps = new Array(total);  // {insertion, index, step}: the step'th step of an insertion
     this.insertions.forEach((insertion, i) => {
-      if (this.loaded(i)) this.fill(i);
+      if (atHand(insertion)) this.fill(i);
     });
     const n = this.keys.length;
     this.color = new Int8Array(n).fill(1);
@@ -55,20 +55,20 @@ export class Replay {
     return low;
   }
 
+  // Whether an insertion's steps are in `steps`.
   loaded(insertion) {
-    const steps = this.insertions[insertion].steps;
-    return steps.length === 0 || steps[0] !== undefined;
+    return this.insertions[insertion].steps.length === 0 || this.steps[this.starts[insertion]] !== undefined;
   }
 
-  // Loads an insertion's steps; a promise when that takes time, else null.
+  // Puts an insertion's steps in `steps`, loading them first if they are
+  // not at hand (a loader may bring several insertions at once). Returns a
+  // promise when that takes time, else null.
   load(insertion) {
     if (this.loaded(insertion)) return null;
-    const loading = this.loader(insertion);
-    if (!loading) {
-      this.fill(insertion);
-      return null;
-    }
-    return loading.then(() => this.fill(insertion));
+    const loading = atHand(this.insertions[insertion]) ? null : this.loader(insertion);
+    if (loading) return loading.then(() => this.fill(insertion));
+    this.fill(insertion);
+    return null;
   }
 
   fill(insertion) {
@@ -177,6 +177,10 @@ export class Replay {
     while (this.at < target) this.forward();
     while (this.at > target) this.backward();
   }
+}
+
+function atHand(insertion) {
+  return insertion.steps.length === 0 || insertion.steps[0] !== undefined;
 }
 
 // The tree each insertion leaves, in the form of Replay's `trees`, from
