@@ -1,9 +1,11 @@
 // The stepper page made by rbtree-show, in a real browser: every step shows
 // the explanation, cursors and rules of the recording that rbtree-show
-// writes as JSON for the same keys (titles and why lines too), the code
+// writes as JSON for the same keys (titles and why lines too, a double
+// rotation's first half, the key being inserted beside current), the code
 // panel lights the line that wrote each step; the controls, keys, slider and
 // addresses move where they should; a rotation moves nodes smoothly; the
-// page fits 400 px; no console errors.
+// page fits 400 px; practice mode's answers are the recorded events; no
+// console errors.
 //
 // usage: node stepper_test.mjs RBTREE_SHOW
 import { after, before, test } from 'node:test';
@@ -89,6 +91,12 @@ test('every step shows what the recording says, stepping with the arrow key', as
     assert.deepEqual(now.tags, expectedTags(data, step), where);
     assert.deepEqual(now.broken, step.broken ? [step.broken.rule] : [], where);
     assert.equal(now.slider, at, where);
+    // The key being inserted stands beside current until its node is linked.
+    const node = data.insertions[i].node;
+    const linkedAt = data.insertions[i].steps.findIndex((s) => s.root === node ||
+      s.changes.some((c) => c.left === node || c.right === node));
+    const badge = await page.$eval('#marks', (marks) => marks.querySelector('.new-key text')?.textContent ?? null);
+    assert.equal(badge, j < linkedAt ? String(key) : null, where);
     await page.keyboard.press('ArrowRight');
   }
   assert.equal((await shown(page)).slider, steps.length - 1, 'the last step stays put');
