@@ -41,9 +41,13 @@ export class Practice {
     });
     $('question-check').addEventListener('click', () => this.check());
     $('question-skip').addEventListener('click', () => this.reveal());
-    $('nodes').addEventListener('click', (event) => {
-      const node = event.target.closest && event.target.closest('g.node');
-      if (node && this.asking) this.pickNode(Number(node.dataset.node));
+    // The drawing captures the pointer (to pan), so a click lands on the
+    // SVG itself: the node is the one under the pointer.
+    $('tree').addEventListener('click', (event) => {
+      if (!this.asking) return;
+      const node = document.elementsFromPoint(event.clientX, event.clientY)
+        .map((element) => element.closest('#nodes g.node')).find((element) => element);
+      if (node) this.pickNode(Number(node.dataset.node));
     });
     document.addEventListener('keydown', (event) => this.onKey(event), true);
     stepper.shown.push((entry, half) => this.onShown(entry, half));
@@ -181,7 +185,10 @@ export class Practice {
     const next = question.first ? undefined : this.waiting(insertion, question.about);
     if (next) this.ask(next, insertion, target, half);
     else if (!question.first) this.stepper.go(target, half);
-    $('question-feedback').textContent = `${opening}${said}${yours}. ${recorded.explain}`;
+    // The why line ("✗ red 6 under red 4 → a single rotation at 2 follows")
+    // is the short reason where the step has one.
+    const reason = recorded.why ? recorded.why.replace(/^\u2717\s*/, 'Why: ') + '.' : recorded.explain;
+    $('question-feedback').textContent = `${opening}${said}${yours}. ${reason}`;
   }
 
   close() {

@@ -21,20 +21,14 @@ export const KIND_NAMES = {
   double: 'a double rotation',
 };
 
-// The step whose explanation says why step `at`'s event happens: for a
-// flip, the "handle basi" before it (two red children), whose words do not
-// yet tell what follows the flip; else the step itself.
-const reasonFor = (steps, at) => (steps[at].event.kind === 'flip' ? at - 1 : at);
-
 const answerOf = (step) => (step.event ? { kind: step.event.kind, node: step.event.node } : { kind: 'nothing', node: null });
 
 // The questions of one insertion of the recording, in the order they are
 // asked. Each has `about` (the step the page holds back until it is
 // answered; the first question is asked on arriving there), `first`,
 // `covered` (told of by the first question's answer), `afterFlip` (on what
-// follows a flip),
-// `answer` ({kind, node}, from the event of the step `answers`) and
-// `because` (the step whose recorded explanation says why).
+// follows a flip), `answer` ({kind, node}, from a step's recorded event) and
+// `because` (the step whose recorded words say why).
 export function questionsOf(insertion) {
   const steps = insertion.steps;
   const first = steps.findIndex((step) => step.event);
@@ -43,7 +37,10 @@ export function questionsOf(insertion) {
     about: 0,
     first: true,
     answer: answerOf(first === -1 ? {} : steps[first]),
-    because: first === -1 ? (lastIf !== -1 ? lastIf : steps.length - 1) : reasonFor(steps, first),
+    // Why: the step before an event says it, "handle basi" for a flip (two
+    // red children; it does not yet tell what follows), "if oncesi" for a
+    // rotation (the broken rule and what mends it).
+    because: first === -1 ? (lastIf !== -1 ? lastIf : steps.length - 1) : first - 1,
   }];
   const answered = first === -1 ? steps.length : first;  // the first question's reach
   steps.forEach((step, h) => {
@@ -54,7 +51,7 @@ export function questionsOf(insertion) {
     }
     const answer = answerOf(steps[h + 2]);
     questions.push({ about: h, first: false, covered: h + 2 <= answered, afterFlip: Boolean(flip.event), answer,
-      because: answer.kind === 'nothing' ? h + 1 : h + 2 });
+      because: h + 1 });
   });
   return questions;
 }
