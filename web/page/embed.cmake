@@ -2,14 +2,33 @@
 # PAGE_DIR and its joined SCRIPT as string constants (kHtml, kCss, kJs), so
 # that the programs carry the page with them. Run at build time by
 # web/CMakeLists.txt.
+#
+# Each file is an array of raw string literals, cut at line ends into pieces
+# under 60,000 bytes: compilers need support literals only up to 65,536
+# (clang's -Woverlength-strings), and the joined script is longer.
+set(piece_bytes 60000)
 set(text "// Made at build time from the files of web/page; do not edit.\n")
 string(APPEND text "#ifndef RBTREE_PAGE_ASSETS_HPP\n#define RBTREE_PAGE_ASSETS_HPP\n")
-string(APPEND text "namespace page {\n")
+string(APPEND text "#include <string_view>\nnamespace page {\n")
 foreach(pair "kHtml;${PAGE_DIR}/stepper.html" "kCss;${PAGE_DIR}/stepper.css" "kJs;${SCRIPT}")
   list(GET pair 0 name)
   list(GET pair 1 file)
-  file(READ ${file} content)
-  string(APPEND text "inline constexpr char ${name}[] = R\"rbtree_page(${content})rbtree_page\";\n")
+  file(READ ${file} rest)
+  string(APPEND text "inline constexpr std::string_view ${name}[] = {\n")
+  string(LENGTH "${rest}" left)
+  while(left GREATER piece_bytes)
+    string(SUBSTRING "${rest}" 0 ${piece_bytes} head)
+    string(FIND "${head}" "\n" cut REVERSE)
+    if(cut EQUAL -1)
+      message(FATAL_ERROR "${file}: a line longer than ${piece_bytes} bytes")
+    endif()
+    math(EXPR cut "${cut} + 1")
+    string(SUBSTRING "${rest}" 0 ${cut} piece)
+    string(SUBSTRING "${rest}" ${cut} -1 rest)
+    string(APPEND text "R\"rbtree_page(${piece})rbtree_page\",\n")
+    string(LENGTH "${rest}" left)
+  endwhile()
+  string(APPEND text "R\"rbtree_page(${rest})rbtree_page\"};\n")
 endforeach()
 string(APPEND text "}  // namespace page\n#endif\n")
 file(WRITE ${OUTPUT}.new "${text}")

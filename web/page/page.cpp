@@ -3,6 +3,7 @@
 #include "InsertionCode.hpp"
 #include "page_assets.hpp"
 
+#include <string>
 #include <string_view>
 
 namespace page {
@@ -31,13 +32,27 @@ private:
     steps::Sink& out_;
 };
 
+// A file of the page, whole: page_assets.hpp holds it in pieces.
+template <std::size_t N>
+std::string joined(const std::string_view (&pieces)[N]) {
+    std::string whole;
+    for (const std::string_view piece : pieces) {
+        whole += piece;
+    }
+    return whole;
+}
+
 }  // namespace
 
-std::string_view stepperScript() { return kJs; }
+std::string_view stepperScript() {
+    static const std::string script = joined(kJs);
+    return script;
+}
 
 void write(steps::Sink& out, const Parts& parts, const StepsWriter& writeSteps,
            const StepsWriter& writeIndex) {
-    const std::string_view html(kHtml);
+    static const std::string wholeHtml = joined(kHtml);
+    const std::string_view html(wholeHtml);
     for (std::size_t from = 0;;) {
         const std::size_t open = html.find("{{", from);
         if (open == std::string_view::npos) {
@@ -50,7 +65,8 @@ void write(steps::Sink& out, const Parts& parts, const StepsWriter& writeSteps,
         if (name == "TITLE") {
             out.write(parts.title);
         } else if (name == "STYLE") {
-            out.write(kCss);
+            static const std::string css = joined(kCss);
+            out.write(css);
         } else if (name == "SCRIPT") {
             out.write(parts.script);
         } else if (name == "STEPS") {
