@@ -45,6 +45,12 @@ after(async () => {
   assert.deepEqual(errors, [], 'console errors');
 });
 
+// Opens `file` at `hash` and waits until the page has read its recording.
+async function open(page, file, hash = '') {
+  await page.goto('file://' + file + hash);
+  await page.waitForFunction(() => document.body.dataset.ready === 'true');
+}
+
 // Goes through the steps `at` (all when omitted) with the slider and runs
 // `check` in the page at each; returns what the checks returned, flattened.
 function eachStep(page, check, every = 1) {
@@ -66,7 +72,7 @@ test('with the whole tree shown, every node and tag is inside the drawing at eve
   const file = makePage(keys, 'sixty.html');
   for (const width of [1200, 400]) {
     const page = await newPage(browser, errors, width);
-    await page.goto('file://' + file);
+    await open(page, file);
     await page.click('#whole-tree');
     const outside = await eachStep(page, (at) => {
       const drawing = document.getElementById('tree').getBoundingClientRect();
@@ -90,7 +96,7 @@ test('following the cursors in 1,000 keys: nodes at least 24 px high, current in
   const file = makePage(randomKeys(1000, 1000000, 5), 'thousand.html');
   for (const width of [1200, 400]) {
     const page = await newPage(browser, errors, width);
-    await page.goto('file://' + file);
+    await open(page, file);
     const found = await eachStep(page, (at) => {
       const drawing = document.getElementById('tree').getBoundingClientRect();
       const heights = Array.from(document.querySelectorAll('#nodes g.node'))
@@ -111,7 +117,7 @@ test('following the cursors in 1,000 keys: nodes at least 24 px high, current in
 
 test('the zoom buttons and the wheel zoom, a drag pans, and the overview shows a large tree', async () => {
   const page = await newPage(browser, errors, 1200);
-  await page.goto('file://' + makePage(randomKeys(200, 1000, 9), 'two-hundred.html') + '#step=150.5');
+  await open(page, makePage(randomKeys(200, 1000, 9), 'two-hundred.html'), '#step=150.5');
   const viewBox = () => page.$eval('#tree', (svg) => svg.getAttribute('viewBox').split(' ').map(Number));
   assert.equal(await page.$eval('#overview', (canvas) => canvas.hidden), false, 'the overview is shown');
   const before = await viewBox();
@@ -134,7 +140,7 @@ test('the zoom buttons and the wheel zoom, a drag pans, and the overview shows a
 
 test('the broken-rule mark leaves the gold ring of a node that just turned red in view', async () => {
   const page = await newPage(browser, errors, 1200);
-  await page.goto('file://' + makePage([1, 2, 3, 4, 5, 6, 7, 8], 'flip.html') + '#step=4.3');
+  await open(page, makePage([1, 2, 3, 4, 5, 6, 7, 8], 'flip.html'), '#step=4.3');
   const marks = await page.evaluate(() => {
     const node = document.querySelector('#nodes g.node[data-node="1"]');  // key 2
     const mark = document.querySelector('#tags g.broken-mark');
@@ -160,7 +166,7 @@ test('the broken-rule mark leaves the gold ring of a node that just turned red i
 // blended over `under` when it is see-through.
 test('the colors the page uses meet the contrast thresholds', async () => {
   const page = await newPage(browser, errors, 1200);
-  await page.goto('file://' + makePage([1, 2, 3, 4, 5, 6, 7, 8], 'colors.html') + '#step=4.3');
+  await open(page, makePage([1, 2, 3, 4, 5, 6, 7, 8], 'colors.html'), '#step=4.3');
   const pairs = await page.evaluate(() => {
     const style = (selector, property) => getComputedStyle(document.querySelector(selector))[property];
     const opacity = (selector) => Number(getComputedStyle(document.querySelector(selector)).opacity);
@@ -231,7 +237,7 @@ test('the colors the page uses meet the contrast thresholds', async () => {
 
 test('Space presses a focused button, trace lines take the keyboard, the slider speaks', async () => {
   const page = await newPage(browser, errors, 1200);
-  await page.goto('file://' + makePage([3, 2, 1], 'keys.html') + '#step=2.1');
+  await open(page, makePage([3, 2, 1], 'keys.html'), '#step=2.1');
   const at = async () => (await shown(page)).slider;
   const start = await at();
   await page.focus('#next-step');
@@ -254,7 +260,7 @@ test('Space presses a focused button, trace lines take the keyboard, the slider 
 test('with reduced motion the nodes jump to their places', async () => {
   const page = await newPage(browser, errors, 1200);
   await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
-  await page.goto('file://' + makePage([3, 2, 1], 'still.html') + '#step=3.8');
+  await open(page, makePage([3, 2, 1], 'still.html'), '#step=3.8');
   const places = await page.evaluate(() => new Promise((done) => {
     const node3 = document.querySelector('#nodes g[data-node="0"]');
     const seen = new Set();

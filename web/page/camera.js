@@ -140,9 +140,3 @@ export function zoomView(view, factor, x, y) {
   const [vx, vy, w, h] = view;
   return [x - (x - vx) / factor, y - (y - vy) / factor, w / factor, h / factor];
 }
-
-// Whether box `b` meets the view box `view`, widened by `margin` units.
-export function meets(b, view, margin) {
-  return b.right >= view[0] - margin && b.left <= view[0] + view[2] + margin &&
-    b.bottom >= view[1] - margin && b.top <= view[1] + view[3] + margin;
-}

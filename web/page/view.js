@@ -8,7 +8,7 @@
 import { make, setShown, update } from './dom.js';
 import { ROW } from './layout.js';
 import { ABOVE_ROOT, CURSORS, EMPTY_LINK, cursorAt } from './cursors.js';
-import { FOLLOW_SCALE, MOST_SCALE, NODE_H, READABLE, TAG_H, drawingBounds, fitScale, followView, joinBoxes, meets, placeBox, tagOffsets, wholeView, zoomView } from './camera.js';
+import { FOLLOW_SCALE, MOST_SCALE, NODE_H, READABLE, TAG_H, drawingBounds, fitScale, followView, joinBoxes, placeBox, tagOffsets, wholeView, zoomView } from './camera.js';
 
 const ANIMATED_NODES = 1500;   // larger trees jump from step to step
 const LETTER = 10;             // room in a node for its R or B
@@ -28,6 +28,7 @@ export class TreeView {
     this.mode = 'follow';      // or 'whole'
     this.scale = FOLLOW_SCALE; // px per unit while following
     this.view = null;          // the view box painted last
+    this.size = null;          // the drawing's size in px, once measured
     this.found = null;         // the node a query returned, marked on the tree: {node, label}
     this.clear();
     this.bindControls();
@@ -65,9 +66,12 @@ export class TreeView {
     note.textContent = 'No keys yet: the tree is empty.';
   }
 
-  // The size of the drawing on screen, in px.
+  // The size of the drawing on screen, in px: measured once, and again
+  // after a resize, since a measure after writing to the page makes the
+  // browser lay it out at once.
   viewport() {
-    return { width: this.svg.clientWidth || 800, height: this.svg.clientHeight || 500 };
+    if (!this.size) this.size = { width: this.svg.clientWidth || 800, height: this.svg.clientHeight || 500 };
+    return this.size;
   }
 
   nodeElement(node) {
@@ -306,14 +310,17 @@ export class TreeView {
     this.view = view.slice();
     update(this.svg, 'viewBox', view.join(' '));
     const margin = this.columnWidth;
+    const left = view[0] - margin;
+    const right = view[0] + view[2] + margin;
+    const top = view[1] - margin;
+    const bottom = view[1] + view[3] + margin;
     const halfWidth = this.nodeWidth / 2;
     const nodes = [];
     const edges = [];
     for (const node of layout.shown) {
       const nx = x[node];
       const ny = y[node];
-      if (nx + halfWidth >= view[0] - margin && nx - halfWidth <= view[0] + view[2] + margin &&
-          ny + NODE_H >= view[1] - margin && ny - NODE_H <= view[1] + view[3] + margin) {
+      if (nx + halfWidth >= left && nx - halfWidth <= right && ny + NODE_H >= top && ny - NODE_H <= bottom) {
         const element = this.nodeElement(node);
         update(element, 'class', nodeClass(node));
         const letter = red(node) ? 'R' : 'B';
@@ -322,8 +329,9 @@ export class TreeView {
         nodes.push(node);
       }
       const above = layout.parent[node];
-      if (above !== -1 && meets({ left: Math.min(nx, x[above]), right: Math.max(nx, x[above]),
-        top: y[above], bottom: ny }, view, margin)) {
+      // A link whose box meets the view (no object made: this runs for every node).
+      if (above !== -1 && Math.max(nx, x[above]) >= left && Math.min(nx, x[above]) <= right &&
+          ny >= top && y[above] <= bottom) {
         const edge = this.edgeElement(node);
         update(edge, 'class', edgeClass(node));
         update(edge, 'x1', x[above]);
@@ -333,8 +341,8 @@ export class TreeView {
         edges.push(node);
       }
     }
-    this.shownNodes = this.showOnly(this.nodeElements, this.shownNodes, nodes);
-    this.shownEdges = this.showOnly(this.edgeElements, this.shownEdges, edges);
+    this.shownNodes = this.showOnly(this.nodeElements, this.layers.nodes, this.shownNodes, nodes);
+    this.shownEdges = this.showOnly(this.edgeElements, this.layers.edges, this.shownEdges, edges);
     for (const tag of tags) {
       const { place, ring } = tag;
       const px = place.node === null ? place.x : x[place.node];
@@ -382,13 +390,17 @@ export class TreeView {
     update(group, 'transform', `translate(${tx},${ty})`);
   }
 
-  // Shows the elements of `now` and hides those of `before` not in it.
-  showOnly(elements, before, now) {
+  // Puts the elements of `now` in `layer` and takes out those of `before`
+  // not in it: out of the page, not just hidden, so that the browser lays
+  // out only what is in view however large the tree.
+  showOnly(elements, layer, before, now) {
     const keep = new Set(now);
     for (const index of before) {
-      if (!keep.has(index)) setShown(elements[index], false);
+      if (!keep.has(index)) elements[index].remove();
     }
-    for (const index of now) setShown(elements[index], true);
+    for (const index of now) {
+      if (!elements[index].isConnected) layer.appendChild(elements[index]);
+    }
     return now;
   }
 
@@ -484,48 +496,64 @@ export class TreeView {
     });
     if (typeof ResizeObserver === 'function') {
       new ResizeObserver(() => {
-        if (this.scene && this.drawn) this.look(this.targetView());
+        this.size = null;
+        this.overviewWidth = null;
+        if (this.scene && this.drawn) {
+          this.drawOverview();
+          this.look(this.targetView());
+        }
       }).observe(svg);
     }
   }
 
   // The overview: the whole tree small, for a tree the view does not show
-  // whole; its nodes drawn once per step, the viewed region each paint.
+  // whole, with the viewed region marked. Its dots are drawn again only
+  // when the tree's shape or colors change.
   drawOverview() {
-    const { layout, bounds } = this.scene;
+    const { layout, bounds, red } = this.scene;
     const { width, height } = this.viewport();
     const whole = fitScale(bounds, width, height) >= READABLE;
     this.setOverview(!whole);
     if (whole) return;
-    const canvas = this.controls.overview;
-    const ratio = window.devicePixelRatio || 1;
-    const cssWidth = canvas.clientWidth;
+    const box = this.controls.overview;
+    const canvas = box.firstElementChild;
+    if (!this.overviewWidth) this.overviewWidth = box.clientWidth || 160;
+    const cssWidth = this.overviewWidth;
     // As high as the tree's shape asks, within limits.
     const shape = (bounds.bottom - bounds.top) / (bounds.right - bounds.left);
-    canvas.style.height = `${Math.max(24, Math.min(96, cssWidth * shape))}px`;
-    const cssHeight = canvas.clientHeight;
+    const cssHeight = Math.round(Math.max(24, Math.min(96, cssWidth * shape)));
     const scale = Math.min(cssWidth / (bounds.right - bounds.left), cssHeight / (bounds.bottom - bounds.top));
     const left = bounds.left - (cssWidth / scale - (bounds.right - bounds.left)) / 2;
     const top = bounds.top - (cssHeight / scale - (bounds.bottom - bounds.top)) / 2;
-    this.overviewMap = { left, top, scale };
-    const base = this.overviewBase || (this.overviewBase = document.createElement('canvas'));
-    base.width = Math.round(cssWidth * ratio);
-    base.height = Math.round(cssHeight * ratio);
-    const context = base.getContext('2d');
+    this.overviewMap = { left, top, scale, width: cssWidth, height: cssHeight };
+    const dots = new Float64Array(layout.shown.length * 3);
+    layout.shown.forEach((node, i) => {
+      dots[3 * i] = layout.x[node];
+      dots[3 * i + 1] = layout.y[node];
+      dots[3 * i + 2] = red(node) ? 1 : 0;
+    });
+    const same = this.overviewDots && this.overviewDots.length === dots.length &&
+      this.overviewDots.every((value, i) => value === dots[i]) && this.overviewScale === scale;
+    if (same) return;
+    this.overviewDots = dots;
+    this.overviewScale = scale;
+    const ratio = window.devicePixelRatio || 1;
+    update(canvas, 'style', `height: ${cssHeight}px`);
+    canvas.width = Math.round(cssWidth * ratio);
+    canvas.height = Math.round(cssHeight * ratio);
+    const context = canvas.getContext('2d');
     context.setTransform(ratio, 0, 0, ratio, 0, 0);
     const dot = Math.max(1.5, Math.min(4, this.nodeWidth * scale));
-    for (const [style, isRed] of [['#212121', false], ['#c62828', true]]) {
+    for (const [style, isRed] of [['#212121', 0], ['#c62828', 1]]) {
       context.fillStyle = style;
       context.beginPath();
-      for (const node of layout.shown) {
-        if (this.scene.red(node) === isRed) {
-          context.rect((layout.x[node] - left) * scale - dot / 2, (layout.y[node] - top) * scale - dot / 2, dot, dot);
+      for (let i = 0; i < dots.length; i += 3) {
+        if (dots[i + 2] === isRed) {
+          context.rect((dots[i] - left) * scale - dot / 2, (dots[i + 1] - top) * scale - dot / 2, dot, dot);
         }
       }
       context.fill();
     }
-    canvas.width = base.width;
-    canvas.height = base.height;
   }
 
   setOverview(shown) {
@@ -533,18 +561,15 @@ export class TreeView {
     if (!shown) this.overviewMap = null;
   }
 
+  // Marks the viewed region on the overview, clipped to it.
   paintOverview() {
     if (!this.overviewMap) return;
-    const canvas = this.controls.overview;
-    const context = canvas.getContext('2d');
-    const ratio = canvas.width / (canvas.clientWidth || 1);
-    context.setTransform(1, 0, 0, 1, 0, 0);
-    context.clearRect(0, 0, canvas.width, canvas.height);
-    context.drawImage(this.overviewBase, 0, 0);
-    const { left, top, scale } = this.overviewMap;
-    context.setTransform(ratio, 0, 0, ratio, 0, 0);
-    context.strokeStyle = '#1565c0';
-    context.lineWidth = 2;
-    context.strokeRect((this.view[0] - left) * scale, (this.view[1] - top) * scale, this.view[2] * scale, this.view[3] * scale);
+    const { left, top, scale, width, height } = this.overviewMap;
+    const x = Math.max(0, (this.view[0] - left) * scale);
+    const y = Math.max(0, (this.view[1] - top) * scale);
+    const right = Math.min(width, (this.view[0] + this.view[2] - left) * scale);
+    const bottom = Math.min(height, (this.view[1] + this.view[3] - top) * scale);
+    update(this.controls.overview.lastElementChild, 'style', `left: ${x.toFixed(1)}px; top: ${y.toFixed(1)}px; ` +
+      `width: ${Math.max(4, right - x).toFixed(1)}px; height: ${Math.max(4, bottom - y).toFixed(1)}px`);
   }
 }
