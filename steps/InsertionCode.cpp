@@ -45,7 +45,7 @@ struct Code {
 };
 
 Code readCode() {
-    Code code;
+    Code read;
     for (const CodeRegion& region : kCodeRegions) {
         const std::string text = region.text;
         std::string function;
@@ -59,18 +59,18 @@ Code readCode() {
                 function = *started;
             }
             if (const std::optional<std::string> trace = traceWritten(line)) {
-                code.writes.emplace(*trace, code.lines.size());
+                read.writes.emplace(*trace, read.lines.size());
             }
             if (line == "}" && function == "RedBlackTree::Insert") {
-                code.returns = code.lines.size();
+                read.returns = read.lines.size();
             }
-            code.lines.push_back({number, line, function});
+            read.lines.push_back({number, line, function});
             if (line == "}") {
                 function.clear();
             }
         }
     }
-    return code;
+    return read;
 }
 
 const Code& code() {

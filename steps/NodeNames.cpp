@@ -28,9 +28,9 @@ void NodeNames::add(int key) {
 }
 
 std::string NodeNames::operator()(int node) const {
-    const int key = keys_[node];
-    std::string name = std::to_string(key);
-    if (holders_.at(key).count > 1) {
+    const int held = keys_[node];
+    std::string name = std::to_string(held);
+    if (holders_.at(held).count > 1) {
         name += " (" + ordinal(place_[node]) + ")";
     }
     return name;

@@ -42,6 +42,15 @@ std::string cursorKeys(const std::vector<int>& keys, const Step& step) {
     return out;
 }
 
+// Inserts the keys into a new recorder; the last insertion's recording.
+Insertion lastInsertion(const std::vector<int>& keys) {
+    steps::Recorder recorder;
+    for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
+        recorder.insert(keys[i]);
+    }
+    return recorder.insert(keys.back());
+}
+
 // A step that must come, in order, in the last insertion: its trace line
 // ("" for the return of Insert), a part of its explanation, and the cursors
 // then (empty: not checked).
@@ -63,11 +72,7 @@ class ExplainTest : public testing::TestWithParam<ExplainCase> {};
 
 TEST_P(ExplainTest, TheLastInsertionSaysWhatHappenedWhereTheCursorsStood) {
     const ExplainCase& c = GetParam();
-    steps::Recorder recorder;
-    for (std::size_t i = 0; i + 1 < c.keys.size(); ++i) {
-        recorder.insert(c.keys[i]);
-    }
-    const Insertion last = recorder.insert(c.keys.back());
+    const Insertion last = lastInsertion(c.keys);
     std::string all;  // for the failure message
     for (const Step& step : last.steps) {
         all += (step.line ? *step.line : "(returns)") + ": " + step.explain + " [" +
@@ -220,12 +225,8 @@ class TitleTest : public testing::TestWithParam<TitleCase> {};
 
 TEST_P(TitleTest, TheStepIsTitledAndSaysWhichRuleIsBrokenAndWhatFollows) {
     const TitleCase& c = GetParam();
-    steps::Recorder recorder;
-    for (std::size_t i = 0; i + 1 < c.keys.size(); ++i) {
-        recorder.insert(c.keys[i]);
-    }
     std::string all;  // for the failure message
-    for (const Step& step : recorder.insert(c.keys.back()).steps) {
+    for (const Step& step : lastInsertion(c.keys).steps) {
         if (step.line.value_or("") == c.line && step.title == c.title) {
             EXPECT_EQ(step.why, c.why);
             return;
