@@ -38,7 +38,7 @@ struct GzipMembers::Stream {
 };
 
 GzipMembers::GzipMembers(steps::Sink& out) : out_(out), stream_(new Stream) {
-    if (deflateInit2(&stream_->z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8,
+    if (deflateInit2(&stream_->z, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9,
                      Z_DEFAULT_STRATEGY) != Z_OK) {
         delete stream_;
         throw std::bad_alloc();

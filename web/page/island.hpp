@@ -30,7 +30,7 @@ namespace page {
 
 // Insertions per gzip member: compressed alone, a single insertion's steps
 // take about twice the bytes they take among their neighbours.
-constexpr std::size_t kGroup = 16;
+constexpr std::size_t kGroup = 32;
 
 // The value of the island's data-encoding attribute.
 constexpr const char* kEncoding = "gzip base64";
