@@ -149,7 +149,7 @@ constexpr const char* kBounds =
     "  --format dot      400 + 160 n            1 KiB per key\n"
     "  --format svg      500 + 250 n            1 KiB per key\n"
     "  --format json     1000 + 1500 n L        1 KiB per key\n"
-    "  --format html     64 KiB + 1500 n L      1 KiB per key\n"
+    "  --format html     1.25 MiB + 150 n L     1 KiB per key\n"
     "  --explain         400 KB + 1000 n L      1 KiB per key\n"
     "  --steps           300 n + 32 n^2 L       1 KiB per key\n"
     "  --steps as dot    600 n + 100 n^2        1 KiB per key\n"

@@ -153,12 +153,9 @@ void appendInsertion(std::string& out, const Insertion& insertion) {
     if (!insertion.rulesChecked) {
         out += ",\"checked\":false";
     }
-    for (std::size_t i = 0; i < insertion.names.size(); ++i) {
-        out += i == 0 ? ",\"names\":[[" : ",[";
-        appendNumber(out, insertion.names[i].first);
-        out += ',';
-        appendJsonString(out, insertion.names[i].second);
-        out += i + 1 == insertion.names.size() ? "]]" : "]";
+    if (!insertion.names.empty()) {
+        out += ",\"names\":";
+        appendNames(out, insertion.names);
     }
     out += ",\"steps\":[";
     for (std::size_t i = 0; i < insertion.steps.size(); ++i) {
@@ -193,5 +190,29 @@ void JsonWriter::insertion(const Insertion& insertion) {
 }
 
 void JsonWriter::end() { out_.write(first_ ? "]}\n" : "\n]}\n"); }
+
+void appendNames(std::string& out, const std::vector<std::pair<int, std::string>>& names) {
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        out += i == 0 ? "[[" : ",[";
+        appendNumber(out, names[i].first);
+        out += ',';
+        appendJsonString(out, names[i].second);
+        out += ']';
+    }
+    out += names.empty() ? "[]" : "]";
+}
+
+void appendTree(std::string& out, int root, const std::vector<Change>& changes) {
+    out += '[';
+    appendNumber(out, root);
+    for (const Change& change : changes) {
+        for (const int value :
+             {change.node, change.state.color, change.state.left, change.state.right}) {
+            out += ',';
+            appendNumber(out, value);
+        }
+    }
+    out += ']';
+}
 
 }  // namespace steps

@@ -146,7 +146,10 @@ Recorder::Outcome Recorder::insertQuietly(int key) {
     lastCursors_ = {numberOf(::current), numberOf(::parent), numberOf(::grand), numberOf(::great)};
     broken_ = TreeRule::None;
     brokenAt_ = kNoNode;
-    Outcome outcome{lines_ + 1, {}, root_};
+    Outcome outcome{lines_ + 1, {}, root_, {}};
+    for (const int renamed : names_.renamedByLast()) {
+        outcome.names.emplace_back(renamed, names_(renamed));
+    }
     for (const Change& change : quiet.changes) {
         outcome.changes.push_back({change.node, known_[change.node].state});
     }

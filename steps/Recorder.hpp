@@ -50,12 +50,13 @@ public:
     Insertion insert(int key);
 
     // What an insertion did, without its steps: how many it had, each node
-    // it changed as it left it (the new node among them; by number) and the
-    // root then.
+    // it changed as it left it (the new node among them; by number), the
+    // root then and the names it gave.
     struct Outcome {
         std::size_t steps = 0;
         std::vector<Change> changes;
         int root = kNoNode;
+        std::vector<std::pair<int, std::string>> names;  // as Insertion's
     };
 
     // Inserts a new node holding `key` without recording its steps (the

@@ -300,7 +300,8 @@ TEST_F(ShowMemoryTest, APageIsWrittenWholeInLittleMemory) {
     EXPECT_GT(page.size(), 2'000'000u);
     EXPECT_TRUE(endsWith(page, "</html>\n"));
     EXPECT_NE(page.find("data-encoding=\"gzip base64\""), std::string::npos);
-    EXPECT_NE(page.find("]],\"names\":{}}</script>"), std::string::npos) << "the index is not whole";
+    EXPECT_NE(page.find("]],\"names\":{}}</script>"), std::string::npos)
+        << "the index is not whole";
 }
 
 // A token is read byte by byte: 256 MiB of zeros before a 7 are one key,
@@ -376,7 +377,7 @@ INSTANTIATE_TEST_SUITE_P(
         BoundCase{"Html",
                   {"--format", "html"},
                   2000,
-                  [](double n, double L) { return 65536 + 1500 * n * L; }},
+                  [](double n, double L) { return 1.25 * 1024 * 1024 + 150 * n * L; }},
         BoundCase{"Explain",
                   {"--explain"},
                   2000,

@@ -430,6 +430,7 @@ TEST(RecorderTest, QuietInsertionsLeaveTheNextRecordingAsIfRecorded) {
             root = step.root.value_or(root);
         }
         ASSERT_EQ(outcome.steps, insertion.steps.size()) << "insertion " << i;
+        ASSERT_EQ(outcome.names, insertion.names) << "insertion " << i;
         ASSERT_TRUE(quietTree == tree) << "insertion " << i;
         ASSERT_EQ(outcome.root, root) << "insertion " << i;
     }

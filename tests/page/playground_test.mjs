@@ -112,11 +112,11 @@ test('bad input is named in a message and nothing is inserted', async () => {
   }
   assert.equal(await page.$$eval('#input-message b', (bold) => bold.length), 0, 'input is shown as text');
 
-  const tooMany = Array.from({ length: 10001 }, (_, i) => i).join(' ');
+  const tooMany = Array.from({ length: 100001 }, (_, i) => i).join(' ');
   await page.$eval('#keys-input', (input, text) => { input.value = text; }, tooMany);
   await page.keyboard.press('Enter');
   const said = await message(page);
-  assert.ok(said.error && /at most 10,000/.test(said.text), said.text);
+  assert.ok(said.error && /at most 100,000/.test(said.text), said.text);
   assert.deepEqual(await pageRecording(page), before);
   await page.close();
 });
@@ -137,16 +137,37 @@ test('an address whose keys cannot be inserted says so, and the playground still
   }
 });
 
-test('10,000 keys pasted at once are all inserted', async () => {
+// Past 1,000 keys the playground inserts quietly and records an insertion
+// when it is shown: each one recorded, wherever the learner went, is
+// exactly what rbtree-show records for it, and the island says it holds
+// only those.
+test('10,000 keys pasted at once: each insertion shown is recorded as rbtree-show records it', async () => {
   const page = await open();
   const keys = Array.from({ length: 10000 }, (_, i) => ((i * 7919) % 20011) - 10000);
+  keys[5000] = keys[4000];  // an equal key, named apart
   await page.$eval('#keys-input', (input, text) => { input.value = text; }, keys.join(' '));
   await page.keyboard.press('Enter');
   const said = await message(page);
   assert.ok(said.text.startsWith('Inserted 10000 keys.'), said.text);
+  const moves = [['#last'], ['#prev-insertion'], ['#prev-insertion'], ['#prev-step'], ['#first'],
+    ['#step=5001.3'], ['#next-step'], ['#step=4001'], ['#next-insertion']];
+  for (const [move] of moves) {
+    if (move.startsWith('#step')) {
+      await page.evaluate((step) => { location.hash = location.hash.replace(/step=[\d.]+/, step.slice(1)); }, move);
+    } else {
+      await page.click(move);
+    }
+  }
+  await page.waitForFunction(() => /^Insertion 4002 of/.test(document.getElementById('where').textContent));
   const inPage = await pageRecording(page);
   assert.deepEqual(inPage.keys, keys);
-  assert.deepEqual(inPage.insertions.at(-1), recording(keys).insertions.at(-1));
+  assert.equal(inPage.complete, false);
+  const expected = recording(keys);
+  const shownNodes = inPage.insertions.map((insertion) => insertion.node);
+  for (const node of [0, 9999, 9998, 9997, 5000, 4000, 4001]) assert.ok(shownNodes.includes(node), `insertion ${node + 1}`);
+  for (const insertion of inPage.insertions) {
+    assert.deepEqual(insertion, expected.insertions[insertion.node], `insertion ${insertion.node + 1}`);
+  }
   await page.close();
 });
 

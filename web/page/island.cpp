@@ -123,19 +123,15 @@ void Index::add(const steps::Insertion& insertion) {
             root_ = *step.root;
         }
     }
-    trees_.push_back(root_);
+    std::vector<steps::Change> changes;
     for (const auto& [node, state] : left) {
-        trees_.insert(trees_.end(), {node, state.color, state.left, state.right});
+        changes.push_back({node, state});
     }
-    treeEnds_.push_back(trees_.size());
+    trees_ += trees_.empty() ? "\n" : ",\n";
+    steps::appendTree(trees_, root_, changes);
     if (!insertion.names.empty()) {
-        names_ += (names_.empty() ? "\"" : ",\"") + std::to_string(steps_.size()) + "\":[";
-        for (std::size_t i = 0; i < insertion.names.size(); ++i) {
-            names_ += (i == 0 ? "[" : ",[") + std::to_string(insertion.names[i].first) + ",";
-            steps::appendJsonString(names_, insertion.names[i].second);
-            names_ += "]";
-        }
-        names_ += "]";
+        names_ += (names_.empty() ? "\"" : ",\"") + std::to_string(steps_.size()) + "\":";
+        steps::appendNames(names_, insertion.names);
     }
     steps_.push_back(insertion.steps.size());
 }
@@ -157,14 +153,9 @@ void Index::write(steps::Sink& out, const std::vector<std::size_t>& members) con
     for (std::size_t i = 0; i < steps_.size(); ++i) {
         put((i == 0 ? "" : ",") + std::to_string(steps_[i]));
     }
-    put("],\"trees\":[");
-    for (std::size_t i = 0, at = 0; i < treeEnds_.size(); ++i) {
-        put(i == 0 ? "\n[" : ",\n[");
-        for (const std::size_t begin = at; at < treeEnds_[i]; ++at) {
-            put((at == begin ? "" : ",") + std::to_string(trees_[at]));
-        }
-        put("]");
-    }
+    out.write(text + "],\"trees\":[");
+    text.clear();
+    out.write(trees_);
     out.write(text + "],\"names\":{" + names_ + "}}");
 }
 

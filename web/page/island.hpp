@@ -80,9 +80,8 @@ public:
 
 private:
     std::vector<std::size_t> steps_;
-    std::vector<int> trees_;             // each insertion's tree, one after another
-    std::vector<std::size_t> treeEnds_;  // where each ends in trees_
-    std::string names_;                  // the "names" object's members
+    std::string trees_;  // the "trees" array's items
+    std::string names_;  // the "names" object's members
     int root_ = steps::kNoNode;
 };
 

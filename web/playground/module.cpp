@@ -1,8 +1,10 @@
 // The library and the step recorder, compiled to WebAssembly for the
 // playground page. The page keeps the keys and draws; every insertion is
-// made here, by RedBlackTree::Insert itself, and comes back as JSON in the
-// form rbtree-show --format json writes. The library's queries run here too,
-// on the same tree.
+// made here, by RedBlackTree::Insert itself. Insertions are made quietly
+// (their steps only counted), and an insertion's steps are recorded when
+// the page shows it, in the form rbtree-show --format json writes: pasting
+// many keys costs what the tree costs, not what a recording of every step
+// would. The library's queries run here too, on the same tree.
 #include "Json.hpp"
 #include "Recorder.hpp"
 #include "TraceCapture.hpp"
@@ -11,10 +13,18 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
+std::vector<int> keys;  // every key, in the order inserted
+// The tree of every key, inserted quietly; the queries run on it.
 std::unique_ptr<steps::Recorder> recorder = std::make_unique<steps::Recorder>();
+// A second tree that records the insertion shown: it holds the first
+// `recorded` keys, so it moves forward by quiet insertions and starts again
+// to go back.
+std::unique_ptr<steps::Recorder> replayer = std::make_unique<steps::Recorder>();
+std::size_t recorded = 0;
 std::string reply;  // what the last call returned, kept until the next
 
 }  // namespace
@@ -23,19 +33,50 @@ extern "C" {
 
 // Starts again from the empty tree.
 EMSCRIPTEN_KEEPALIVE void rbtree_reset() {
-    recorder.reset();  // one recorder at a time: the cursors are shared
+    keys.clear();
     recorder = std::make_unique<steps::Recorder>();
+    replayer = std::make_unique<steps::Recorder>();
+    recorded = 0;
 }
 
-// Inserts keys[0..count) in order and returns the JSON array of their
-// insertions, valid until the next call.
-EMSCRIPTEN_KEEPALIVE const char* rbtree_insert(const int* keys, int count) {
-    reply = "[";
+// Inserts added[0..count) in order, quietly, and returns for them
+// {"steps": [count, ...], "trees": [TREE, ...], "names": {"I": NAMES}}:
+// each insertion's number of steps, the tree it leaves (steps::appendTree)
+// and, for an insertion I (counted among these) that names nodes of equal
+// keys apart, its "names"; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* rbtree_add(const int* added, int count) {
+    std::string counts;
+    std::string trees;
+    std::string names;
     for (int i = 0; i < count; ++i) {
-        reply += i == 0 ? "\n" : ",\n";
-        steps::appendInsertion(reply, recorder->insert(keys[i]));
+        keys.push_back(added[i]);
+        const steps::Recorder::Outcome outcome = recorder->insertQuietly(added[i]);
+        counts += (i == 0 ? "" : ",") + std::to_string(outcome.steps);
+        trees += i == 0 ? "\n" : ",\n";
+        steps::appendTree(trees, outcome.root, outcome.changes);
+        if (!outcome.names.empty()) {
+            names += (names.empty() ? "\"" : ",\"") + std::to_string(i) + "\":";
+            steps::appendNames(names, outcome.names);
+        }
     }
-    reply += "\n]";
+    reply = "{\"steps\":[" + counts + "],\"trees\":[" + trees + "],\"names\":{" + names + "}}";
+    return reply.c_str();
+}
+
+// The steps of insertion `at` (from 0), as rbtree-show --format json
+// writes the insertion; valid until the next call.
+EMSCRIPTEN_KEEPALIVE const char* rbtree_record(int at) {
+    const auto target = static_cast<std::size_t>(at);
+    if (recorded > target) {
+        replayer = std::make_unique<steps::Recorder>();
+        recorded = 0;
+    }
+    for (; recorded < target; ++recorded) {
+        replayer->insertQuietly(keys[recorded]);
+    }
+    reply.clear();
+    steps::appendInsertion(reply, replayer->insert(keys[target]));
+    ++recorded;
     return reply.c_str();
 }
 

@@ -1,7 +1,8 @@
 // The playground (docs/playground.html) carries the library compiled to
 // WebAssembly as RbtreeModule. Each insertion is made there, by
-// RedBlackTree::Insert itself; this code keeps the keys, checks what is
-// typed, and hands the JSON that comes back to the stepper.
+// RedBlackTree::Insert itself, quietly; its steps are recorded there when
+// the stepper first shows it. This code keeps the keys, checks what is
+// typed, and hands what comes back to the stepper.
 import { $ } from '../page/dom.js';
 import { keysFromHash } from '../page/address.js';
 import { Stepper } from '../page/stepper.js';
@@ -9,14 +10,16 @@ import { Practice } from '../page/practice.js';
 import { parseKeys, quoted } from './keys.js';
 import { Queries } from './queries.js';
 
-const MOST_KEYS = 10000;
+const MOST_KEYS = 100000;
+// Up to this many keys every insertion is recorded at once, so that
+// #rbtree-steps holds the whole recording; past it, those shown so far.
+const WHOLE_RECORDING = 1000;
 
 class Playground {
   constructor(module, stepper) {
     this.module = module;
     this.stepper = stepper;
-    this.data = { keys: [], insertions: [] };
-    this.texts = [];
+    this.clear();
     const form = $('insert-form');
     form.addEventListener('submit', (event) => {
       event.preventDefault();
@@ -35,7 +38,7 @@ class Playground {
       const keys = Array.from({ length: 10 }, () => 1 + Math.floor(Math.random() * 99));
       this.add(keys);
     });
-    $('undo').addEventListener('click', () => this.rebuild(this.data.keys.slice(0, -1), 'end'));
+    $('undo').addEventListener('click', () => this.rebuild(this.keys.slice(0, -1), 'end'));
     $('reset').addEventListener('click', () => this.rebuild([], 'end'));
     $('playground').hidden = false;
   }
@@ -63,14 +66,14 @@ class Playground {
   // Inserts keys after those in the tree and shows the first step of the
   // first of them. Refuses to grow the tree past MOST_KEYS.
   add(keys) {
-    const total = this.data.keys.length + keys.length;
+    const total = this.keys.length + keys.length;
     if (total > MOST_KEYS) {
       this.say(`That would make ${total.toLocaleString('en')} keys; the playground holds at most ` +
         `${MOST_KEYS.toLocaleString('en')}. Nothing was inserted.`, true);
       return false;
     }
-    const first = this.data.insertions.length;
-    this.record(keys);
+    const first = this.keys.length;
+    this.insert(keys);
     this.publish((replay) => replay.starts[first]);
     this.say((keys.length === 1 ? `Inserted ${keys[0]}.` : `Inserted ${keys.length} keys.`) +
       ' \u2190 and \u2192 step through it.', false);
@@ -80,34 +83,74 @@ class Playground {
   // The tree made again from the empty tree with `keys`.
   rebuild(keys, where) {
     this.module._rbtree_reset();
-    this.data = { keys: [], insertions: [] };
-    this.texts = [];
-    this.record(keys);
+    this.clear();
+    this.insert(keys);
     this.publish(where);
     this.say(keys.length === 0 ? 'The tree is empty.' : `The tree holds ${keys.length} keys.`, false);
   }
 
-  record(keys) {
+  clear() {
+    this.keys = [];
+    this.insertions = [];  // as the stepper's Replay takes them: steps filled when recorded
+    this.counts = [];
+    this.trees = [];
+    this.texts = [];       // the module's JSON of each insertion recorded
+  }
+
+  // Inserts keys quietly; records all of them while the tree is small.
+  insert(keys) {
     if (keys.length === 0) return;
     const module = this.module;
     const at = module._malloc(keys.length * 4);
     module.HEAP32.set(keys, at >> 2);
-    const json = module.UTF8ToString(module._rbtree_insert(at, keys.length));
+    const added = JSON.parse(module.UTF8ToString(module._rbtree_add(at, keys.length)));
     module._free(at);
-    for (const key of keys) this.data.keys.push(key);
-    for (const insertion of JSON.parse(json)) this.data.insertions.push(insertion);
-    // The module's own text of the insertions, without its brackets, for
-    // #rbtree-steps: cheaper than writing the parsed steps out again.
-    this.texts.push(json.slice(1, -1));
+    keys.forEach((key, i) => {
+      const node = this.keys.length;
+      this.keys.push(key);
+      this.insertions.push({ key, node, steps: new Array(added.steps[i]), names: added.names[i] });
+      this.counts.push(added.steps[i]);
+      this.trees.push(added.trees[i]);
+    });
+    if (this.keys.length <= WHOLE_RECORDING) {
+      for (let i = 0; i < this.keys.length; ++i) {
+        if (this.texts[i] === undefined) this.record(i);
+      }
+    }
+  }
+
+  // Records insertion i's steps in the module.
+  record(i) {
+    const text = this.module.UTF8ToString(this.module._rbtree_record(i));
+    Object.assign(this.insertions[i], JSON.parse(text));
+    this.texts[i] = text;
+  }
+
+  // Keeps the insertions recorded so far in #rbtree-steps, saying so when
+  // that is not all of them.
+  writeIsland() {
+    const recorded = this.texts.filter((text) => text !== undefined);
+    const complete = recorded.length === this.keys.length;
+    $('rbtree-steps').textContent = `{"keys":[${this.keysText}],${complete ? '' : '"complete":false,'}` +
+      `"insertions":[${recorded.map((text) => '\n' + text).join(',')}\n]}`;
   }
 
   // Shows the recording, keeps it in #rbtree-steps, and puts the keys in
   // the address so that a link makes the same tree.
   publish(where) {
-    $('rbtree-steps').textContent =
-      `{"keys":[${this.data.keys.join(',')}],"insertions":[${this.texts.join(',')}\n]}`;
-    this.stepper.hashPrefix = this.data.keys.length > 0 ? 'keys=' + this.data.keys.join(',') : '';
-    this.stepper.load(this.data, where);
+    this.keysText = this.keys.join(',');
+    this.writeIsland();
+    this.stepper.hashPrefix = this.keys.length > 0 ? 'keys=' + this.keysText : '';
+    this.stepper.load({
+      keys: this.keys,
+      insertions: this.insertions,
+      counts: this.counts,
+      trees: this.trees,
+      load: (i) => {
+        this.record(i);
+        this.writeIsland();
+      },
+    }, where);
   }
 }
 
