@@ -135,6 +135,8 @@ test('the zoom buttons and the wheel zoom, a drag pans, and the overview shows a
   const dragged = await viewBox();
   assert.ok(dragged[0] > wheeled[0] && dragged[1] > wheeled[1], `a drag left and up pans right and down: ${wheeled} to ${dragged}`);
   assert.equal(dragged[2], wheeled[2], 'a drag does not zoom');
+  await page.click('#whole-tree');
+  assert.equal(await page.$eval('#overview', (overview) => overview.hidden), true, 'no overview of the whole tree shown whole');
   await page.close();
 });
 

@@ -440,6 +440,7 @@ export class TreeView {
   setMode(mode) {
     this.mode = mode;
     this.controls.whole.setAttribute('aria-pressed', String(mode === 'whole'));
+    if (this.scene) this.drawOverview();
   }
 
   bindControls() {
@@ -506,13 +507,13 @@ export class TreeView {
     }
   }
 
-  // The overview: the whole tree small, for a tree the view does not show
-  // whole, with the viewed region marked. Its dots are drawn again only
+  // The overview: the whole tree small, for a tree the camera follows and
+  // cannot show whole at a readable size, with the viewed region marked. Its dots are drawn again only
   // when the tree's shape or colors change.
   drawOverview() {
     const { layout, bounds, red } = this.scene;
     const { width, height } = this.viewport();
-    const whole = fitScale(bounds, width, height) >= READABLE;
+    const whole = this.mode === 'whole' || fitScale(bounds, width, height) >= READABLE;
     this.setOverview(!whole);
     if (whole) return;
     const box = this.controls.overview;
