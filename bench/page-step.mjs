@@ -1,6 +1,7 @@
-// Measures the stepper page's step handler in Chromium: the time from a
-// press of "next step" to the end of its synchronous work (replay, layout,
-// drawing, panels), at trees of several sizes, with the camera following
+// Measures the stepper page's step in Chromium: the time from a press of
+// "next step" (or "previous step") until the step is shown (replay, layout,
+// drawing, panels, and the decoding of an insertion where the page waits
+// for one), at trees of several sizes, with the camera following
 // the cursors and with the whole tree shown. The two views are measured in
 // alternation, several runs each, and the ranges and medians over the runs
 // of each run's median are printed; the ratio to the smallest tree is what
@@ -60,16 +61,26 @@ try {
     const medians = { follow: [], whole: [] };
     for (let run = 0; run < runs; ++run) {
       for (const view of ['follow', 'whole']) {
-        const times = await page.evaluate((view, count) => {
+        const times = await page.evaluate(async (view, count) => {
           const toggle = document.getElementById('whole-tree');
           if ((toggle.getAttribute('aria-pressed') === 'true') !== (view === 'whole')) toggle.click();
           const next = document.getElementById('next-step');
           const back = document.getElementById('prev-step');
+          const where = document.getElementById('where');
           const found = [];
           for (let i = 0; i < count; ++i) {
+            // Until the step's line under the controls is written: the end
+            // of the step's work, also when part of it waits for data.
+            const done = new Promise((resolve) => {
+              const observer = new MutationObserver(() => {
+                observer.disconnect();
+                resolve(performance.now());
+              });
+              observer.observe(where, { childList: true, characterData: true, subtree: true });
+            });
             const start = performance.now();
             (i % 2 === 0 ? next : back).click();
-            found.push(performance.now() - start);
+            found.push((await done) - start);
           }
           return found;
         }, view, stepsPerRun);
