@@ -92,6 +92,15 @@ test('with the whole tree shown, every node and tag is inside the drawing at eve
   }
 });
 
+test('at 400 px the drawing starts on the first screen and stays put from step to step', async () => {
+  const page = await newPage(browser, errors, 400);
+  await open(page, makePage(randomKeys(30, 100, 4), 'narrow.html'));
+  const tops = await eachStep(page, () => [document.getElementById('tree').getBoundingClientRect().top], 7);
+  assert.ok(tops[0] + 200 < 900, `the drawing starts ${tops[0]} px down a 900 px screen`);
+  assert.deepEqual([...new Set(tops)], [tops[0]], 'the same place at every step');
+  await page.close();
+});
+
 test('following the cursors in 1,000 keys: nodes at least 24 px high, current in view', async () => {
   const file = makePage(randomKeys(1000, 1000000, 5), 'thousand.html');
   for (const width of [1200, 400]) {
