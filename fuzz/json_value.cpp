@@ -1,5 +1,6 @@
 #include "json_value.hpp"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -255,25 +256,23 @@ const std::vector<Value>& Value::items() const {
     return elements;
 }
 
-bool Value::has(std::string_view name) const {
-    for (const auto& member : members) {
-        if (member.first == name) {
-            return true;
-        }
-    }
-    return false;
-}
+bool Value::has(std::string_view name) const { return member(name) != members.end(); }
 
 const Value& Value::operator[](std::string_view name) const {
     if (kind != Kind::Object) {
         misuse("not an object");
     }
-    for (const auto& member : members) {
-        if (member.first == name) {
-            return member.second;
-        }
+    const auto found = member(name);
+    if (found == members.end()) {
+        misuse("no member " + std::string(name));
     }
-    misuse("no member " + std::string(name));
+    return found->second;
+}
+
+std::vector<std::pair<std::string, Value>>::const_iterator Value::member(
+    std::string_view name) const {
+    return std::find_if(members.begin(), members.end(),
+                        [&](const auto& member) { return member.first == name; });
 }
 
 Value parse(std::string_view text, std::string& error) {

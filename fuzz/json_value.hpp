@@ -28,6 +28,9 @@ public:
     const std::vector<Value>& items() const;
     bool has(std::string_view name) const;
     const Value& operator[](std::string_view name) const;
+
+private:
+    std::vector<std::pair<std::string, Value>>::const_iterator member(std::string_view name) const;
 };
 
 // The document `text` holds; on failure `error` says where and why.
