@@ -13,6 +13,7 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { newPage, openBrowser, shown } from './browser.mjs';
+import { randomKeys } from '../web/fixture.mjs';
 
 const show = process.argv[2];
 const errors = [];
@@ -24,14 +25,6 @@ function makePage(keys, name) {
   writeFileSync(file, execFileSync(show, ['--format', 'html', '--', ...keys.map(String)],
     { maxBuffer: 1 << 30 }));
   return file;
-}
-
-function randomKeys(count, range, seed) {
-  let state = seed;
-  return Array.from({ length: count }, () => {
-    state = (state * 1103515245 + 12345) % 2147483648;
-    return state % range;
-  });
 }
 
 before(async () => {
