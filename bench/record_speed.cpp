@@ -30,10 +30,10 @@ struct Timing {
 Timing recordAll(const std::vector<int>& keys) {
     using Clock = std::chrono::steady_clock;
     Timing timing;
-    std::string json;
     const Clock::time_point start = Clock::now();
     {
         steps::Recorder recorder;
+        std::string json;
         for (const int key : keys) {
             const steps::Insertion insertion = recorder.insert(key);
             json.clear();

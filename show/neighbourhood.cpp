@@ -30,10 +30,9 @@ std::vector<int> Neighbourhood::pathToRoot(int node) const {
 }
 
 Neighbourhood::View Neighbourhood::around(const steps::Step& step) const {
-    std::vector<int> focus;
-    for (const steps::Change& change : step.changes) {
-        focus.push_back(change.node);
-    }
+    std::vector<int> focus(step.changes.size());
+    std::transform(step.changes.begin(), step.changes.end(), focus.begin(),
+                   [](const steps::Change& change) { return change.node; });
     for (const int cursor : {steps::kCurrent, steps::kParent}) {
         if (step.cursors[cursor] != steps::kNoNode && !step.stale[cursor]) {
             focus.push_back(step.cursors[cursor]);

@@ -124,6 +124,7 @@ void Index::add(const steps::Insertion& insertion) {
         }
     }
     std::vector<steps::Change> changes;
+    changes.reserve(left.size());
     for (const auto& [node, state] : left) {
         changes.push_back({node, state});
     }
