@@ -112,11 +112,11 @@ test('bad input is named in a message and nothing is inserted', async () => {
   }
   assert.equal(await page.$$eval('#input-message b', (bold) => bold.length), 0, 'input is shown as text');
 
-  const tooMany = Array.from({ length: 100001 }, (_, i) => i).join(' ');
+  const tooMany = Array.from({ length: 10001 }, (_, i) => i).join(' ');
   await page.$eval('#keys-input', (input, text) => { input.value = text; }, tooMany);
   await page.keyboard.press('Enter');
   const said = await message(page);
-  assert.ok(said.error && /at most 100,000/.test(said.text), said.text);
+  assert.ok(said.error && /at most 10,000/.test(said.text), said.text);
   assert.deepEqual(await pageRecording(page), before);
   await page.close();
 });

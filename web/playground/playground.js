@@ -10,7 +10,7 @@ import { Practice } from '../page/practice.js';
 import { parseKeys, quoted } from './keys.js';
 import { Queries } from './queries.js';
 
-const MOST_KEYS = 100000;
+const MOST_KEYS = 10000;
 // Up to this many keys every insertion is recorded at once, so that
 // #rbtree-steps holds the whole recording; past it, those shown so far.
 const WHOLE_RECORDING = 1000;
