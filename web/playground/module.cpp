@@ -63,6 +63,24 @@ EMSCRIPTEN_KEEPALIVE const char* rbtree_add(const int* added, int count) {
     return reply.c_str();
 }
 
+// Takes the last key back: the tree made again quietly from the others.
+// The insertions before it are unchanged, so the page keeps what it has of
+// them.
+EMSCRIPTEN_KEEPALIVE void rbtree_undo() {
+    if (keys.empty()) {
+        return;
+    }
+    keys.pop_back();
+    recorder = std::make_unique<steps::Recorder>();
+    for (const int key : keys) {
+        recorder->insertQuietly(key);
+    }
+    if (recorded > keys.size()) {
+        replayer = std::make_unique<steps::Recorder>();
+        recorded = 0;
+    }
+}
+
 // The steps of insertion `at` (from 0), as rbtree-show --format json
 // writes the insertion; valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* rbtree_record(int at) {

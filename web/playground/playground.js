@@ -38,7 +38,7 @@ class Playground {
       const keys = Array.from({ length: 10 }, () => 1 + Math.floor(Math.random() * 99));
       this.add(keys);
     });
-    $('undo').addEventListener('click', () => this.rebuild(this.keys.slice(0, -1), 'end'));
+    $('undo').addEventListener('click', () => this.undo());
     $('reset').addEventListener('click', () => this.rebuild([], 'end'));
     $('playground').hidden = false;
   }
@@ -86,7 +86,23 @@ class Playground {
     this.clear();
     this.insert(keys);
     this.publish(where);
-    this.say(keys.length === 0 ? 'The tree is empty.' : `The tree holds ${keys.length} keys.`, false);
+    this.sayHowMany();
+  }
+
+  sayHowMany() {
+    const n = this.keys.length;
+    this.say(n === 0 ? 'The tree is empty.' : `The tree holds ${n.toLocaleString('en')} keys.`, false);
+  }
+
+  // Takes the last key back. The module makes its tree again quietly; the
+  // insertions before the last, and what was recorded of them, stay.
+  undo() {
+    if (this.keys.length === 0) return;
+    this.module._rbtree_undo();
+    for (const list of [this.keys, this.insertions, this.counts, this.trees]) list.pop();
+    this.texts.length = Math.min(this.texts.length, this.keys.length);
+    this.publish('end');
+    this.sayHowMany();
   }
 
   clear() {
