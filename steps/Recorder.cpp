@@ -3,6 +3,7 @@
 #include "explain.hpp"
 
 #include "TraceCapture.hpp"
+#include "TraceMute.hpp"
 
 #include <algorithm>
 #include <functional>
@@ -100,13 +101,22 @@ TreeNode* Recorder::addNode(int key) {
     return node;
 }
 
-// Runs Insert with std::cout going to the line catcher, the cursors first
-// put back as this recorder's last insertion left them.
-void Recorder::runInsert(TreeNode* node) {
+// The process-wide cursors as this recorder's last insertion left them, so
+// that recorders may take turns.
+void Recorder::putCursorsBack() const {
     ::current = nodeAt(lastCursors_[kCurrent]);
     ::parent = nodeAt(lastCursors_[kParent]);
     ::grand = nodeAt(lastCursors_[kGrand]);
     ::great = nodeAt(lastCursors_[kGreat]);
+}
+
+std::array<int, 4> Recorder::cursorsNow() const {
+    return {numberOf(::current), numberOf(::parent), numberOf(::grand), numberOf(::great)};
+}
+
+// Runs Insert with std::cout going to the line catcher.
+void Recorder::runInsert(TreeNode* node) {
+    putCursorsBack();
     LineCatcher catcher(*this);
     const TraceCapture into(&catcher);
     tree_.Insert(node);
@@ -115,6 +125,42 @@ void Recorder::runInsert(TreeNode* node) {
     if (std::cout.bad()) {
         throw std::bad_alloc();
     }
+}
+
+void Recorder::insertMuted(const std::vector<int>& keys) {
+    for (const int key : keys) {
+        TreeNode* node = addNode(key);
+        putCursorsBack();
+        {
+            const TraceMute mute;
+            tree_.Insert(node);
+        }
+        lastCursors_ = cursorsNow();
+    }
+    takeInWholeTree();
+    broken_ = TreeRule::None;
+    brokenAt_ = kNoNode;
+}
+
+// Every node is linked after an insertion: each one's state, links and
+// parent as the tree holds them now.
+void Recorder::takeInWholeTree() {
+    for (std::size_t number = 0; number < known_.size(); ++number) {
+        const TreeNode* node = nodeAt(static_cast<int>(number));
+        Known& known = known_[number];
+        known.links = {node->getColor(), node->Sol(), node->Sag()};
+        known.state = stateOf(node);
+        known.linked = true;
+        known.parent = kNoNode;
+    }
+    for (std::size_t number = 0; number < known_.size(); ++number) {
+        for (const int child : {known_[number].state.left, known_[number].state.right}) {
+            if (child != kNoNode) {
+                known_[child].parent = static_cast<int>(number);
+            }
+        }
+    }
+    root_ = numberOf(tree_.Kok());
 }
 
 Insertion Recorder::insert(int key) {
@@ -143,7 +189,7 @@ Recorder::Outcome Recorder::insertQuietly(int key) {
     runInsert(addNode(key));
     quiet_ = nullptr;
     collectChanges(quiet, key);
-    lastCursors_ = {numberOf(::current), numberOf(::parent), numberOf(::grand), numberOf(::great)};
+    lastCursors_ = cursorsNow();
     broken_ = TreeRule::None;
     brokenAt_ = kNoNode;
     Outcome outcome{lines_ + 1, {}, root_, {}};
@@ -174,7 +220,7 @@ void Recorder::recordLine(std::string line) {
 void Recorder::recordStep(std::optional<std::string> line) {
     Step& step = recording_->steps.emplace_back();
     step.line = std::move(line);
-    step.cursors = {numberOf(::current), numberOf(::parent), numberOf(::grand), numberOf(::great)};
+    step.cursors = cursorsNow();
     const int rootBefore = root_;
     std::vector<std::optional<NodeState>> before = collectChanges(step, recording_->key);
     markStale(step);

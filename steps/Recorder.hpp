@@ -66,6 +66,13 @@ public:
     // recording this insertion.
     Outcome insertQuietly(int key);
 
+    // Inserts new nodes holding `keys`, in order, with the trace muted, and
+    // then takes in the whole tree once: the cheapest way to a recorder that
+    // holds many keys (a muted insertion costs what the library's costs).
+    // A later insert() records exactly the steps it would have recorded
+    // after recording these insertions.
+    void insertMuted(const std::vector<int>& keys);
+
     // The tree itself, as it stands.
     const TreeNode* liveRoot() { return tree_.Kok(); }
     // The same tree for the library's queries, which leave it as it is, and
@@ -95,6 +102,9 @@ private:
     class LineCatcher;
 
     void recordLine(std::string line);
+    void takeInWholeTree();
+    void putCursorsBack() const;
+    std::array<int, 4> cursorsNow() const;
     TreeNode* addNode(int key);
     void runInsert(TreeNode* node);
     TreeNode* makeNode(int key);

@@ -436,6 +436,31 @@ TEST(RecorderTest, QuietInsertionsLeaveTheNextRecordingAsIfRecorded) {
     }
 }
 
+// A recorder that inserted keys muted records each later insertion exactly
+// as one that recorded them all, at any point, below and past the size
+// beyond which the rules are not checked.
+TEST(RecorderTest, MutedInsertionsLeaveTheNextRecordingAsIfRecorded) {
+    std::mt19937 rng(20261219);
+    std::vector<int> keys(1100);
+    std::generate(keys.begin(), keys.end(), [&] { return static_cast<int>(rng() % 700); });
+    for (const std::size_t muted : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{37},
+                                    std::size_t{1023}, std::size_t{1090}}) {
+        steps::Recorder recorded;
+        for (std::size_t i = 0; i < muted; ++i) {
+            recorded.insert(keys[i]);
+        }
+        steps::Recorder quiet;
+        quiet.insertMuted(std::vector<int>(keys.begin(), keys.begin() + muted));
+        for (std::size_t i = muted; i < muted + 10; ++i) {
+            std::string expected;
+            std::string seen;
+            steps::appendInsertion(expected, recorded.insert(keys[i]));
+            steps::appendInsertion(seen, quiet.insert(keys[i]));
+            ASSERT_EQ(seen, expected) << muted << " muted, insertion " << i;
+        }
+    }
+}
+
 // The events of the last insertion, as "flip 6, single 2, double 22", and
 // for a double rotation the tree between its two halves.
 struct EventCase {

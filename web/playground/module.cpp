@@ -72,9 +72,7 @@ EMSCRIPTEN_KEEPALIVE void rbtree_undo() {
     }
     keys.pop_back();
     recorder = std::make_unique<steps::Recorder>();
-    for (const int key : keys) {
-        recorder->insertQuietly(key);
-    }
+    recorder->insertMuted(keys);
     if (recorded > keys.size()) {
         replayer = std::make_unique<steps::Recorder>();
         recorded = 0;
@@ -89,8 +87,10 @@ EMSCRIPTEN_KEEPALIVE const char* rbtree_record(int at) {
         replayer = std::make_unique<steps::Recorder>();
         recorded = 0;
     }
-    for (; recorded < target; ++recorded) {
-        replayer->insertQuietly(keys[recorded]);
+    if (recorded < target) {
+        replayer->insertMuted(std::vector<int>(keys.begin() + static_cast<std::ptrdiff_t>(recorded),
+                                               keys.begin() + at));
+        recorded = target;
     }
     reply.clear();
     steps::appendInsertion(reply, replayer->insert(keys[target]));
