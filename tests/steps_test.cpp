@@ -450,7 +450,8 @@ TEST(RecorderTest, MutedInsertionsLeaveTheNextRecordingAsIfRecorded) {
             recorded.insert(keys[i]);
         }
         steps::Recorder quiet;
-        quiet.insertMuted(std::vector<int>(keys.begin(), keys.begin() + muted));
+        quiet.insertMuted(
+            std::vector<int>(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(muted)));
         for (std::size_t i = muted; i < muted + 10; ++i) {
             std::string expected;
             std::string seen;
