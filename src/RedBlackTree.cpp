@@ -130,9 +130,10 @@ const TreeNode kBlackLeaf(0, kBlack);
 // Whether p has two red children, with one well-predicted branch: whether a
 // single child is red is close to random, two red children are rare.
 // Measured against `isRed(p->Sol()) && isRed(p->Sag())`, 10,000 muted
-// insertions of random keys: 3.1 instead of 5.9 mispredicted branches and
-// 462 instead of 392 instructions per insertion (ascending: 3.4 and 636
-// instead of 3.6 and 516); a misprediction costs more than 25 instructions.
+// insertions of random keys: 3.0 instead of 5.9 mispredicted branches and
+// 420 instead of 342 instructions per insertion. A misprediction costs more
+// than 27 instructions would; ascending keys, predictable either way, pay
+// the instructions only (581 instead of 453, 3.6 mispredictions both).
 //   valgrind --tool=callgrind --branch-sim=yes --toggle-collect='*insertAll*'
 //            build/bench/bench/rbtree-insert-count tree-muted random 10000
 bool hasTwoRedChildren(const TreeNode* p) {
