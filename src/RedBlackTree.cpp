@@ -131,9 +131,10 @@ const TreeNode kBlackLeaf(0, kBlack);
 // single child is red is close to random, two red children are rare.
 // Measured against `isRed(p->Sol()) && isRed(p->Sag())`, 10,000 muted
 // insertions of random keys: 3.0 instead of 5.9 mispredicted branches and
-// 420 instead of 342 instructions per insertion. A misprediction costs more
-// than 27 instructions would; ascending keys, predictable either way, pay
-// the instructions only (581 instead of 453, 3.6 mispredictions both).
+// 420 instead of 342 instructions per insertion: 27 instructions for each
+// misprediction saved, which costs more than that. Ascending keys,
+// predictable either way, pay the instructions only (581 instead of 453,
+// 3.6 mispredictions both).
 //   valgrind --tool=callgrind --branch-sim=yes --toggle-collect='*insertAll*'
 //            build/bench/bench/rbtree-insert-count tree-muted random 10000
 bool hasTwoRedChildren(const TreeNode* p) {
