@@ -47,13 +47,18 @@ async function open(page, file, hash = '') {
 // Goes through the steps `at` (all when omitted) with the slider and runs
 // `check` in the page at each; returns what the checks returned, flattened.
 function eachStep(page, check, every = 1) {
-  return page.evaluate((source, every) => {
+  return page.evaluate(async (source, every) => {
     const look = new Function(`return (${source})`)();
     const slider = document.getElementById('slider');
+    const where = document.getElementById('where');
     const found = [];
     for (let at = 0; at <= Number(slider.max); at += every) {
       slider.value = String(at);
       slider.dispatchEvent(new Event('input'));
+      // A compressed page unpacks an insertion before it shows its steps.
+      while (!where.textContent.includes(` step ${at + 1} of `)) {
+        await new Promise((resolve) => setTimeout(resolve, 5));
+      }
       found.push(...look(at));
     }
     return found;
