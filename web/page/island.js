@@ -16,7 +16,19 @@ export function readIsland(island, indexElement) {
   if (island.dataset.encoding !== ENCODING) {
     throw new Error(`the recording's encoding "${island.dataset.encoding}" is not known`);
   }
-  return readMembers(island.textContent, JSON.parse(indexElement.textContent));
+  return readMembers(textOf(island), JSON.parse(indexElement.textContent));
+}
+
+// `slice(start, end)` of an element's text. The parser leaves an island's
+// text in one Text node; slicing that node copies only the slice, where
+// textContent would first copy megabytes of text that are never decoded.
+function textOf(element) {
+  const node = element.firstChild;
+  if (element.childNodes.length === 1 && node.nodeType === Node.TEXT_NODE) {
+    return { slice: (start, end) => node.substringData(start, end - start) };
+  }
+  const text = element.textContent;
+  return { slice: (start, end) => text.slice(start, end) };
 }
 
 async function readMembers(text, index) {
@@ -45,10 +57,23 @@ export function parseInsertions(json) {
   return JSON.parse('[' + json.replace(/^,/, '').replace(/\n\]\}\n$/, '') + ']');
 }
 
+// The bytes go straight into the stream: a Blob's stream would be read
+// back through the browser's blob store, a round trip per member.
 async function gunzip(base64) {
   const binary = atob(base64);
   const bytes = new Uint8Array(binary.length);
   for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
-  const stream = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('gzip'));
-  return new Response(stream).text();
+  const stream = new DecompressionStream('gzip');
+  const writer = stream.writable.getWriter();
+  // A damaged member fails the reads below; the writer's promises fail
+  // with the same error, which is reported there.
+  writer.write(bytes).catch(() => {});
+  writer.close().catch(() => {});
+  const reader = stream.readable.getReader();
+  const decoder = new TextDecoder();
+  let text = '';
+  for (let part = await reader.read(); !part.done; part = await reader.read()) {
+    text += decoder.decode(part.value, { stream: true });
+  }
+  return text + decoder.decode();
 }

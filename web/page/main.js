@@ -2,13 +2,15 @@
 // #rbtree-steps, at the step its address names.
 import { $ } from './dom.js';
 import { readIsland } from './island.js';
+import { stepFromHash } from './address.js';
 import { Stepper } from './stepper.js';
 import { Practice } from './practice.js';
 
 const opened = location.hash;  // before load() writes the address of its first step
 const stepper = new Stepper();
 new Practice(stepper);
+// Straight to the step the address names: a large recording then unpacks
+// and draws only that step's insertion, not the first one as well.
 Promise.resolve(readIsland($('rbtree-steps'), $('rbtree-index')))
-  .then((data) => stepper.load(data, 0))
-  .then(() => stepper.open(opened, false))
+  .then((data) => stepper.load(data, (replay) => stepFromHash(opened, replay) ?? 0))
   .then(() => { document.body.dataset.ready = 'true'; });
