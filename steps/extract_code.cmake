@@ -1,8 +1,9 @@
 # Writes OUTPUT, a C++ header that holds the regions of SOURCE between the
 # lines "// code panel: begin..." and "// code panel: end", each with the
 # number of its first line, so that the learner tools show the library's own
-# insertion code. Fails when SOURCE has no such region or a region is not
-# closed. Run at build time by steps/CMakeLists.txt.
+# insertion code. Fails when SOURCE has no such region, a region is not
+# closed, or a region holds a character outside ASCII. Run at build time by
+# steps/CMakeLists.txt.
 cmake_minimum_required(VERSION 3.25)
 set(begin_mark "// code panel: begin")
 set(end_mark "// code panel: end")
@@ -37,6 +38,10 @@ while(TRUE)
   string(FIND "${region}" "${begin_mark}" nested)
   if(NOT nested EQUAL -1)
     message(FATAL_ERROR "${SOURCE_NAME}: a '${begin_mark}' near line ${line} is not closed before the next")
+  endif()
+  # The pages show this text, and they are ASCII throughout (web/ascii.cmake).
+  if(region MATCHES "[^\t\n\r -~]")
+    message(FATAL_ERROR "${SOURCE_NAME}: the code panel's region from line ${line} holds a character outside ASCII")
   endif()
   string(APPEND text "    {${line}, R\"rbtree_code(${region})rbtree_code\"},\n")
   math(EXPR regions "${regions} + 1")

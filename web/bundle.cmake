@@ -5,6 +5,7 @@
 # function of its own. The page then needs no module loader and works from
 # disk. Run at build time:
 #   cmake -DOUTPUT=FILE -P bundle.cmake MODULE...
+include(${CMAKE_CURRENT_LIST_DIR}/ascii.cmake)
 set(modules)
 math(EXPR last "${CMAKE_ARGC} - 1")
 set(first_module ${CMAKE_ARGC})
@@ -19,6 +20,7 @@ endforeach()
 set(text "// Made at build time from the page's modules; do not edit.\n(function () {\n'use strict';\n")
 foreach(module ${modules})
   file(READ ${module} content)
+  rbtree_require_ascii(${module} "${content}")
   set(content "\n${content}")
   string(REGEX REPLACE "\nimport {[^}\n]*} from '[^'\n]*';" "" content "${content}")
   string(REGEX REPLACE "\nexport (class|function|const|let) " "\n\\1 " content "${content}")

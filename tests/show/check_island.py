@@ -5,7 +5,9 @@ gzip-compressed and base64-encoded (data-encoding="gzip base64"), which must
 decode, as any tool would decode it, to exactly the JSON. Each gzip member
 must decode alone from its slice of the island, as the page decodes it, and
 the index must agree with the recording: the members' lengths, each
-insertion's step count, the tree it leaves and the names it gives.
+insertion's step count, the tree it leaves and the names it gives. Such a
+page must be ASCII throughout: a single other character makes a browser
+decode the stretch of the page around it, island and all, as two-byte text.
 
 usage: check_island.py RBTREE_SHOW
 """
@@ -50,6 +52,7 @@ def check(show, keys):
         assert island.group(3).encode() == expected.replace(b"<", b"\\u003c"), "plain island differs"
         return "plain"
     assert island.group(2) == "gzip base64", island.group(2)
+    assert page.isascii(), "an encoded page holds a character outside ASCII"
     text = island.group(3)
     assert gzip.decompress(base64.b64decode(text, validate=True)) == expected, "decoded island differs"
 

@@ -6,6 +6,7 @@
 # Each file is an array of raw string literals, cut at line ends into pieces
 # under 60,000 bytes: compilers need support literals only up to 65,536
 # (clang's -Woverlength-strings), and the joined script is longer.
+include(${CMAKE_CURRENT_LIST_DIR}/../ascii.cmake)
 set(piece_bytes 60000)
 set(text "// Made at build time from the files of web/page; do not edit.\n")
 string(APPEND text "#ifndef RBTREE_PAGE_ASSETS_HPP\n#define RBTREE_PAGE_ASSETS_HPP\n")
@@ -14,6 +15,7 @@ foreach(pair "kHtml;${PAGE_DIR}/stepper.html" "kCss;${PAGE_DIR}/stepper.css" "kJ
   list(GET pair 0 name)
   list(GET pair 1 file)
   file(READ ${file} rest)
+  rbtree_require_ascii(${file} "${rest}")
   string(APPEND text "inline constexpr std::string_view ${name}[] = {\n")
   string(LENGTH "${rest}" left)
   while(left GREATER piece_bytes)

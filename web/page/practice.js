@@ -1,9 +1,9 @@
 // Practice mode: with the toggle on, the page stops before each flip or
 // rotation (and at the start of each insertion) and asks what happens next
 // and where; the answer and its explanation come from the recording. The
-// keys work as everywhere else: → shows the answer without scoring it, ←
-// and the other moves leave the question; 1 to 4 pick an answer and Enter
-// checks it.
+// keys work as everywhere else: the right arrow shows the answer without
+// scoring it, the left arrow and the other moves leave the question; 1 to
+// 4 pick an answer and Enter checks it.
 import { $ } from './dom.js';
 import { KINDS, Score, answerText, isRight, questionsOf } from './questions.js';
 
@@ -185,7 +185,7 @@ export class Practice {
     const next = question.first ? undefined : this.waiting(insertion, question.about);
     if (next) this.ask(next, insertion, target, half);
     else if (!question.first) this.stepper.go(target, half);
-    // The why line ("✗ red 6 under red 4 → a single rotation at 2 follows")
+    // The why line ("\u2717 red 6 under red 4 \u2192 a single rotation at 2 follows")
     // is the short reason where the step has one.
     const reason = recorded.why ? recorded.why.replace(/^\u2717\s*/, 'Why: ') + '.' : recorded.explain;
     $('question-feedback').textContent = `${opening}${said}${yours}. ${reason}`;

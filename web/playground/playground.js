@@ -25,8 +25,8 @@ class Playground {
       event.preventDefault();
       this.insertTyped();
     });
-    // An emptied box (after an insertion) hands ← and → to the stepper, so
-    // the new steps can be walked at once.
+    // An emptied box (after an insertion) hands the arrow keys to the
+    // stepper, so the new steps can be walked at once.
     $('keys-input').addEventListener('keydown', (event) => {
       const move = { ArrowLeft: () => stepper.stepBack(), ArrowRight: () => stepper.stepForward() }[event.key];
       if (move && event.target.value === '' && !(event.altKey || event.ctrlKey || event.metaKey || event.shiftKey)) {
