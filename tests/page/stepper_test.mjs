@@ -2,10 +2,10 @@
 // the explanation, cursors and rules of the recording that rbtree-show
 // writes as JSON for the same keys (titles and why lines too, a double
 // rotation's first half, the key being inserted beside current), the code
-// panel lights the line that wrote each step; the controls, keys, slider and
-// addresses move where they should; a rotation moves nodes smoothly; the
-// page fits 400 px; practice mode's answers are the recorded events; no
-// console errors.
+// panel lights the line that wrote each step, scrolled into view; the
+// controls, keys, slider and addresses move where they should; a rotation
+// moves nodes smoothly; the page fits 400 px; practice mode's answers are
+// the recorded events; no console errors.
 //
 // usage: node stepper_test.mjs RBTREE_SHOW
 import { after, before, test } from 'node:test';
@@ -242,7 +242,7 @@ test('the page fits 400 px with the root and the explanation in view', async () 
 // of that code holding the line's literal ("while" is written by the line
 // with "while\n"), and at the return of Insert the brace that closes
 // RedBlackTree::Insert.
-test('at every step the code panel lights the source line that writes the trace line', async () => {
+test('at every step the code panel lights the source line that writes the trace line, in view', async () => {
   let seed = 19;
   const random = () => ((seed = (seed * 1103515245 + 12345) % 2147483648) % 40) - 20;
   const keys = Array.from({ length: 30 }, random);  // equal keys among them
@@ -260,11 +260,19 @@ test('at every step the code panel lights the source line that writes the trace 
     assert.equal(holding.length, 1, `one line writes "${line}"`);
     return holding[0][0];
   };
+  // Whether the lit code line and the current trace line lie within their
+  // lists' scrolled boxes.
+  const litInView = () => page.evaluate(() => ['#code-lines', '#trace'].map((list) => {
+    const box = document.querySelector(list).getBoundingClientRect();
+    const item = document.querySelector(`${list} li.now`).getBoundingClientRect();
+    return item.top >= box.top - 1 && item.bottom <= box.bottom + 1;
+  }));
   for (let at = 0; at < steps.length; ++at) {
     const { step } = steps[at];
     const expected = step.line === null ? closesInsert[0] : writer(step.line);
     for (let half = step.event?.kind === 'double' ? 2 : 1; half > 0; --half) {
       assert.equal((await shown(page)).code, expected, `step ${at + 1}: ${step.line}`);
+      assert.deepEqual(await litInView(), [true, true], `step ${at + 1}: the code line and the trace line in view`);
       await page.keyboard.press('ArrowRight');
     }
   }

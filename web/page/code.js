@@ -4,7 +4,7 @@
 // from src/RedBlackTree.cpp at build time with the lines that write each
 // trace line ({"file", "lines": [[number, text], ...], "writes": {line:
 // number}, "returns": number}); nothing here knows the code.
-import { $ } from './dom.js';
+import { $, scrollWithin } from './dom.js';
 
 // The number of the source line that wrote `step`, or null.
 export function codeLineOf(code, step) {
@@ -67,8 +67,8 @@ export class CodePanel {
     }
   }
 
-  // Lights the line that wrote `step` (none for no step) and scrolls it
-  // into the panel's view, not the page's.
+  // Lights the line that wrote `step` (none for no step); scrollToLit()
+  // then brings it into view.
   show(step) {
     if (!this.code) return;
     const row = step ? this.rows.get(codeLineOf(this.code, step)) : undefined;
@@ -85,10 +85,9 @@ export class CodePanel {
     this.where.textContent = function_ ? `${function_}, line ${number}` : `line ${number}`;
     row.classList.add('now');
     row.setAttribute('aria-current', 'step');
-    const box = this.list;  // positioned: a row's offsetTop is within it
-    const top = row.offsetTop;
-    if (top < box.scrollTop || top + row.offsetHeight > box.scrollTop + box.clientHeight) {
-      box.scrollTop = top - box.clientHeight / 3;
-    }
+  }
+
+  scrollToLit() {
+    if (this.lit) scrollWithin(this.list, this.lit, 1 / 3);
   }
 }

@@ -39,3 +39,15 @@ export function make(name, attributes, parent) {
   }
   return element;
 }
+
+// Scrolls `box`, a scrolling list, so that its `item` is in view, placing
+// it `at` (a fraction of the box's height) from the top when it is not;
+// the page itself does not scroll. Reading offsets makes the browser lay
+// the page out at once, so callers write everything first and scroll last.
+// Precondition: `box` is positioned, so an item's offsetTop is within it.
+export function scrollWithin(box, item, at) {
+  const top = item.offsetTop;
+  if (top < box.scrollTop || top + item.offsetHeight > box.scrollTop + box.clientHeight) {
+    box.scrollTop = top - box.clientHeight * at;
+  }
+}

@@ -2,7 +2,7 @@
 // label), the rule it breaks and what follows, its explanation, where each
 // cursor stands, the insertion's trace lines titled, with the current one
 // marked, and which rule the tree breaks at the step, if any.
-import { $ } from './dom.js';
+import { $, scrollWithin } from './dom.js';
 import { CURSORS, cursorAt } from './cursors.js';
 import { NodeNames } from './names.js';
 
@@ -34,6 +34,7 @@ function traceLabel(step) {
 export class Panel {
   constructor() {
     this.insertion = -1;  // the insertion whose trace lines are listed, or -1
+    this.now = null;      // the current trace line's item
   }
 
   show(replay, entry) {
@@ -56,6 +57,7 @@ export class Panel {
 
   showNothing() {
     this.insertion = -1;
+    this.now = null;
     $('step-label').textContent = '';
     $('why').hidden = true;
     $('step-title').textContent = 'Nothing inserted';
@@ -102,10 +104,12 @@ export class Panel {
     Array.from(trace.children).forEach((item, index) => {
       item.classList.toggle('now', index === entry.index);
     });
-    const now = trace.children[entry.index];
-    if (now.offsetTop < trace.scrollTop || now.offsetTop + now.offsetHeight > trace.scrollTop + trace.clientHeight) {
-      trace.scrollTop = now.offsetTop - trace.clientHeight / 2;
-    }
+    this.now = trace.children[entry.index];
+  }
+
+  // Brings the current trace line into the list's view.
+  scrollToNow() {
+    if (this.now) scrollWithin($('trace'), this.now, 1 / 2);
   }
 
   showRules(insertion, step, nameOf) {

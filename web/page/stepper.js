@@ -225,6 +225,9 @@ export class Stepper {
     const address = stepAddress(replay, target, this.hashPrefix);
     if (location.hash !== address) history.replaceState(null, '', address);
     for (const listener of this.shown) listener(entry, this.half);
+    // Last, as it reads the layout: once all is written, one layout serves.
+    this.panel.scrollToNow();
+    this.code.scrollToLit();
     return null;
   }
 
