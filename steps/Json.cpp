@@ -86,6 +86,10 @@ void appendEvent(std::string& out, const Event& event) {
     if (event.kind == EventKind::Double) {
         out += ",\"first\":";
         appendChanges(out, event.firstRotation);
+        out += ",\"firstTitle\":";
+        appendJsonString(out, event.firstTitle);
+        out += ",\"firstExplain\":";
+        appendJsonString(out, event.firstExplain);
     }
     out += '}';
 }

@@ -232,6 +232,10 @@ void Recorder::recordStep(std::optional<std::string> line) {
     step.explain = std::move(words.explain);
     step.title = std::move(words.title);
     step.why = std::move(words.why);
+    if (step.event && step.event->kind == EventKind::Double) {
+        step.event->firstTitle = std::move(words.firstTitle);
+        step.event->firstExplain = std::move(words.firstExplain);
+    }
     lastCursors_ = step.cursors;
     if (observer_) {
         observer_(step);
@@ -317,7 +321,7 @@ void Recorder::markStale(Step& step) const {
 void Recorder::findEvent(Step& step, const std::vector<std::optional<NodeState>>& before) {
     const std::vector<Step>& steps = recording_->steps;
     if (step.line == "if oncesi" && !step.changes.empty()) {
-        step.event = Event{EventKind::Flip, step.cursors[kCurrent], {}};
+        step.event = Event{EventKind::Flip, step.cursors[kCurrent], {}, {}, {}};
         return;
     }
     const bool afterIfOncesi = steps.size() >= 2 && steps[steps.size() - 2].line == "if oncesi";
@@ -331,9 +335,11 @@ void Recorder::findEvent(Step& step, const std::vector<std::optional<NodeState>>
     }
     const int top = step.cursors[kCurrent];
     if (top == lastCursors_[kParent]) {
-        step.event = Event{EventKind::Single, lastCursors_[kGrand], {}};
+        step.event = Event{EventKind::Single, lastCursors_[kGrand], {}, {}, {}};
     } else if (top == lastCursors_[kCurrent]) {
-        step.event = Event{EventKind::Double, lastCursors_[kGrand], firstRotation(step, before)};
+        // The first half's words come with the step's explanation.
+        step.event =
+            Event{EventKind::Double, lastCursors_[kGrand], firstRotation(step, before), {}, {}};
     }
 }
 

@@ -44,7 +44,11 @@ enum class EventKind { Flip, Single, Double };
 struct Event {
     EventKind kind = EventKind::Flip;
     int node = kNoNode;
-    std::vector<Change> firstRotation;  // Double only
+    // Double only: the tree between the two rotations, as changes from the
+    // step before, and that first half's title and explanation.
+    std::vector<Change> firstRotation;
+    std::string firstTitle;
+    std::string firstExplain;
 };
 
 enum Cursor { kCurrent, kParent, kGrand, kGreat };

@@ -89,6 +89,7 @@ private:
 
     void describeChanges();
     void describeRotation();
+    void describeFirstHalf(int g, int p, int x);
     void describeColors(const std::vector<int>& red, const std::vector<int>& black, bool rotated);
     void describeLine();
     void describeWhy();
@@ -180,6 +181,9 @@ void Explainer::describeRotation() {
             say(moved(x, g));
         }
         titleEvent("Double rotation at " + name(g));
+        if (seen_.step.event && seen_.step.event->kind == EventKind::Double) {
+            describeFirstHalf(g, p, x);
+        }
     } else {
         say("A rotation moves " + name(top) + " up.");
         titleEvent("Rotation");
@@ -187,6 +191,21 @@ void Explainer::describeRotation() {
     if (seen_.rootBefore != seen_.root) {
         say(name(top) + " is the new root.");
     }
+}
+
+// The first half of a double rotation: the rotation at P that lifts X
+// over P. The step's event holds the tree between the halves.
+void Explainer::describeFirstHalf(int g, int p, int x) {
+    const std::vector<Change>& first = seen_.step.event->firstRotation;
+    const bool reddened = std::any_of(first.begin(), first.end(), [&](const Change& change) {
+        return change.node == g && change.state.color == kRed;
+    });
+    words_.firstTitle = "Double rotation at " + name(g) + ", first half";
+    words_.firstExplain = "The rotation at " + name(p) + " moves " + name(x) + " up over " +
+                          name(p) + ", so the path from " + name(g) + " runs straight" +
+                          (reddened ? "; " + name(g) + " turns red" : "") +
+                          ". Next, the second half: the rotation at " + name(g) + " moves " +
+                          name(x) + " up again.";
 }
 
 void Explainer::describeColors(const std::vector<int>& red, const std::vector<int>& black,

@@ -34,6 +34,10 @@ struct Words {
     std::string explain;
     std::string title;
     std::string why;
+    // A double rotation's first half, shown as a step of its own; empty
+    // for every other step.
+    std::string firstTitle;
+    std::string firstExplain;
 };
 
 Words explain(const Observed& seen);

@@ -463,12 +463,14 @@ TEST(RecorderTest, MutedInsertionsLeaveTheNextRecordingAsIfRecorded) {
 }
 
 // The events of the last insertion, as "flip 6, single 2, double 22", and
-// for a double rotation the tree between its two halves.
+// for a double rotation the tree between its two halves and that first
+// half's words.
 struct EventCase {
     const char* name;
     std::vector<int> keys;
     const char* events;
     const char* between;  // the whole tree after the first half of a double rotation, or ""
+    const char* first;    // the first half's "title | explanation", or ""
 };
 
 void PrintTo(const EventCase& c, std::ostream* os) { *os << c.name; }
@@ -481,6 +483,7 @@ TEST_P(EventTest, TheLastInsertionsFlipsAndRotationsAreNamedWhereTheyHappen) {
     steps::Replay replay(c.keys);
     std::string events;
     std::string between;
+    std::string first;
     for (const int key : c.keys) {
         events.clear();
         for (const Step& step : recorder.insert(key).steps) {
@@ -493,28 +496,41 @@ TEST_P(EventTest, TheLastInsertionsFlipsAndRotationsAreNamedWhereTheyHappen) {
             if (step.event && step.event->kind == steps::EventKind::Double) {
                 replay.apply(step.event->firstRotation);
                 between = describe(replay.root());
+                first = step.event->firstTitle + " | " + step.event->firstExplain;
+            } else if (step.event) {
+                EXPECT_EQ(step.event->firstTitle + step.event->firstExplain, "");
             }
             replay.apply(step);
         }
     }
     EXPECT_EQ(events, c.events);
     EXPECT_EQ(between, c.between);
+    EXPECT_EQ(first, c.first);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Insertions, EventTest,
     testing::Values(
-        EventCase{"NoneUnderABlackParent", {3, 2}, "", ""},
-        EventCase{"FlipAtTheRoot", {2, 1, 3, 4}, "flip 2", ""},
-        EventCase{"SingleRotationAtTheNewNode", {3, 2, 1}, "single 3", ""},
-        EventCase{"DoubleRotationLeftThenRight", {22, 7, 10}, "double 22", "22R(10R(7R, .), .)"},
-        EventCase{"DoubleRotationRightThenLeft", {7, 22, 10}, "double 7", "7R(., 10R(., 22R))"},
-        EventCase{"FlipThenSingleRotation", {1, 2, 3, 4, 5, 6, 7, 8}, "flip 6, single 2", ""},
+        EventCase{"NoneUnderABlackParent", {3, 2}, "", "", ""},
+        EventCase{"FlipAtTheRoot", {2, 1, 3, 4}, "flip 2", "", ""},
+        EventCase{"SingleRotationAtTheNewNode", {3, 2, 1}, "single 3", "", ""},
+        EventCase{"DoubleRotationLeftThenRight", {22, 7, 10}, "double 22", "22R(10R(7R, .), .)",
+                  "Double rotation at 22, first half | The rotation at 7 moves 10 up over 7, so "
+                  "the path from 22 runs straight; 22 turns red. Next, the second half: the "
+                  "rotation at 22 moves 10 up again."},
+        EventCase{"DoubleRotationRightThenLeft", {7, 22, 10}, "double 7", "7R(., 10R(., 22R))",
+                  "Double rotation at 7, first half | The rotation at 22 moves 10 up over 22, so "
+                  "the path from 7 runs straight; 7 turns red. Next, the second half: the "
+                  "rotation at 7 moves 10 up again."},
+        EventCase{"FlipThenSingleRotation", {1, 2, 3, 4, 5, 6, 7, 8}, "flip 6, single 2", "", ""},
         // The subtrees of the node that moves up change parent: 5 goes to 7.
         EventCase{"FlipThenDoubleRotationDuringTheDescent",
                   {1, 2, 3, 7, 8, 4, 5, 6},
                   "flip 4, double 2",
-                  "2R(1B, 4R(3B, 7R(5B, 8B)))"}),
+                  "2R(1B, 4R(3B, 7R(5B, 8B)))",
+                  "Double rotation at 2, first half | The rotation at 7 moves 4 up over 7, so "
+                  "the path from 2 runs straight; 2 turns red. Next, the second half: the "
+                  "rotation at 2 moves 4 up again."}),
     [](const testing::TestParamInfo<EventCase>& info) { return std::string(info.param.name); });
 
 // Over many random insertions: a flip leaves its node red over black

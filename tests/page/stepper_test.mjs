@@ -74,6 +74,8 @@ test('every step shows what the recording says, stepping with the arrow key', as
       // First the tree between the two rotations, with the cursors of the step before.
       const half = await shown(page);
       assert.equal(half.title, `Double rotation at ${data.keys[step.event.node]}, first half`, where);
+      assert.equal(half.title, step.event.firstTitle, where);
+      assert.equal(half.explain, step.event.firstExplain, where);
       assert.ok(half.where.endsWith(', first half'), where);
       assert.deepEqual(half.tags, expectedTags(data, steps[at - 1].step), where);
       assert.equal(half.slider, at, where);

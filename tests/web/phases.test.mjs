@@ -15,13 +15,14 @@ test('only the step of a double rotation has two halves', () => {
   assert.ok(single.steps.every((_, at) => !isDouble(single, at)));
 });
 
-test('the first half keeps the cursors of the step before and names the three nodes', () => {
+test('the first half keeps the cursors of the step before and takes the recorded words', () => {
   const replay = new Replay(recording22710);
   const last = replay.steps.length - 1;
-  const half = firstHalf(replay, last, (node) => String(recording22710.keys[node]));
+  const half = firstHalf(replay, last);
+  const { event } = replay.steps[last].step;
   assert.deepEqual(half.cursors, replay.steps[last - 1].step.cursors);
-  assert.deepEqual(half.changes, replay.steps[last].step.event.first);
-  assert.equal(half.title, 'Double rotation at 22, first half');
-  assert.match(half.explain, /^The rotation at 7 moves 10 up over 7, .*; 22 turns red\. .* at 22 moves 10 up again/);
+  assert.deepEqual(half.changes, event.first);
+  assert.equal(half.title, event.firstTitle);
+  assert.equal(half.explain, event.firstExplain);
   assert.deepEqual(half.broken, { rule: 'red-red', node: null });
 });

@@ -12,23 +12,17 @@ export function isDouble(replay, target) {
 }
 
 // The first half as a step: the tree of the step before with the
-// recording's first changes, the cursors as the step before left them (the
-// library moves them only at the next trace line), and the rule that is
+// recording's first changes, in the words the recorder gave that half; the
+// cursors as the recording last saw them (it sees them only at trace lines,
+// and the library writes none between the halves); and the rule that is
 // still broken (no node named: the recording checks only whole steps).
-export function firstHalf(replay, target, nameOf) {
+export function firstHalf(replay, target) {
   const { step } = replay.steps[target];
   const before = replay.steps[target - 1].step;
-  const g = step.event.node;
-  const p = before.cursors.parent;
-  const x = before.cursors.current;
-  const reddened = step.event.first.some((change) => change.node === g && change.color === 1);
-  const title = `Double rotation at ${nameOf(g)}, first half`;
   return {
     line: step.line,
-    title,
-    explain: `The rotation at ${nameOf(p)} moves ${nameOf(x)} up over ${nameOf(p)}, ` +
-      `so the path from ${nameOf(g)} runs straight` + (reddened ? `; ${nameOf(g)} turns red` : '') +
-      `. Next, the second half: the rotation at ${nameOf(g)} moves ${nameOf(x)} up again.`,
+    title: step.event.firstTitle,
+    explain: step.event.firstExplain,
     cursors: before.cursors,
     stale: before.stale,
     changes: step.event.first,

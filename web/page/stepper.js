@@ -209,7 +209,7 @@ export class Stepper {
     let entry = replay.steps[target];
     if (this.half) {
       replay.goToFirstHalf(target);
-      entry = { ...entry, step: firstHalf(replay, target, (node) => this.names.name(node, entry.insertion)) };
+      entry = { ...entry, step: firstHalf(replay, target) };
     } else {
       replay.goTo(target);
     }
