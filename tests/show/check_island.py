@@ -4,8 +4,8 @@ for the same keys: a small page holds the JSON itself; a large one holds it
 gzip-compressed and base64-encoded (data-encoding="gzip base64"), which must
 decode, as any tool would decode it, to exactly the JSON. Each gzip member
 must decode alone from its slice of the island, as the page decodes it, and
-the index must agree with the recording: the members' lengths, each
-insertion's step count, the tree it leaves and the names it gives. Such a
+the index must agree with the recording: the members' lengths, the keys,
+each insertion's step count, the tree it leaves and the names it gives. Such a
 page must be ASCII throughout: a single other character makes a browser
 decode the stretch of the page around it, island and all, as two-byte text.
 
@@ -68,6 +68,7 @@ def check(show, keys):
     group = index["group"]
     assert len(members) == 1 + -(-len(keys) // group), (len(members), group)
     assert json.loads(pieces[0].decode() + "]}")["keys"] == keys, "the first member is not the head"
+    assert index["keys"] == keys, "the index's keys"
     assert index["steps"] == [len(i["steps"]) for i in document["insertions"]], "step counts"
     assert index["trees"] == list(trees_after(document)), "trees after each insertion"
     assert index["names"] == {str(i): insertion["names"] for i, insertion in enumerate(document["insertions"])

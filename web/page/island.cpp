@@ -135,11 +135,12 @@ void Index::add(const steps::Insertion& insertion) {
         steps::appendNames(names_, insertion.names);
     }
     steps_.push_back(insertion.steps.size());
+    keys_.push_back(insertion.key);
 }
 
 void Index::write(steps::Sink& out, const std::vector<std::size_t>& members) const {
     constexpr std::size_t kPiece = 4096;
-    std::string text = "{\"group\":" + std::to_string(kGroup) + ",\"members\":[";
+    std::string text = "{\"group\":" + std::to_string(kGroup);
     const auto put = [&](const std::string& item) {
         text += item;
         if (text.size() >= kPiece) {
@@ -147,17 +148,19 @@ void Index::write(steps::Sink& out, const std::vector<std::size_t>& members) con
             text.clear();
         }
     };
-    for (std::size_t i = 0; i < members.size(); ++i) {
-        put((i == 0 ? "" : ",") + std::to_string(members[i]));
-    }
-    put("],\"steps\":[");
-    for (std::size_t i = 0; i < steps_.size(); ++i) {
-        put((i == 0 ? "" : ",") + std::to_string(steps_[i]));
-    }
-    out.write(text + "],\"trees\":[");
-    text.clear();
+    const auto putNumbers = [&](const char* name, const auto& numbers) {
+        put(std::string(",\"") + name + "\":[");
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            put((i == 0 ? "" : ",") + std::to_string(numbers[i]));
+        }
+        put("]");
+    };
+    putNumbers("members", members);
+    putNumbers("keys", keys_);
+    putNumbers("steps", steps_);
+    out.write(text + ",\"trees\":[");
     out.write(trees_);
-    out.write(text + "],\"names\":{" + names_ + "}}");
+    out.write("],\"names\":{" + names_ + "}}");
 }
 
 }  // namespace page

@@ -71,14 +71,17 @@ private:
 class Index {
 public:
     void add(const steps::Insertion& insertion);
-    // Writes {"group": G, "members": [base64 length, ...], "steps": [count,
-    // ...], "trees": [[root, node, color, left, right, node, ...], ...],
-    // "names": {"I": NAMES, ...}}: for each insertion, its root when it
-    // returned and the nodes it changed as they were then (-1 for no node),
-    // and the "names" of each insertion I that gives some.
+    // Writes {"group": G, "members": [base64 length, ...], "keys": [key,
+    // ...], "steps": [count, ...], "trees": [[root, node, color, left,
+    // right, node, ...], ...], "names": {"I": NAMES, ...}}: the keys as the
+    // head member holds them (so that a page opens without decoding it);
+    // for each insertion, its root when it returned and the nodes it
+    // changed as they were then (-1 for no node), and the "names" of each
+    // insertion I that gives some.
     void write(steps::Sink& out, const std::vector<std::size_t>& members) const;
 
 private:
+    std::vector<int> keys_;
     std::vector<std::size_t> steps_;
     std::string trees_;  // the "trees" array's items
     std::string names_;  // the "names" object's members

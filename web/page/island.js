@@ -3,14 +3,13 @@
 // base64-encoded in members: the head with the keys, then one member for
 // every `group` insertions (web/page/island.hpp). #rbtree-index says where
 // each member lies in the island's text and what the page needs before it
-// decodes one: each insertion's number of steps, the tree it leaves and the
-// names it gives. The
-// page decodes the head at once and the other members as their insertions
-// are shown, with the browser's own DecompressionStream.
+// decodes one: the keys, each insertion's number of steps, the tree it
+// leaves and the names it gives. The page decodes a member when one of its
+// insertions is shown, with the browser's own DecompressionStream; the
+// head, which the index repeats, it never needs.
 export const ENCODING = 'gzip base64';
 
-// The recording of an island, for Replay: at once for plain JSON, else a
-// promise that settles once the keys are decoded.
+// The recording of an island, for Replay.
 export function readIsland(island, indexElement) {
   if (island.dataset.encoding === undefined) return JSON.parse(island.textContent);
   if (island.dataset.encoding !== ENCODING) {
@@ -31,11 +30,11 @@ function textOf(element) {
   return { slice: (start, end) => text.slice(start, end) };
 }
 
-async function readMembers(text, index) {
+function readMembers(text, index) {
   const starts = [0];
   for (const length of index.members) starts.push(starts[starts.length - 1] + length);
   const member = (m) => gunzip(text.slice(starts[m], starts[m + 1]));
-  const keys = JSON.parse((await member(0)) + ']}').keys;
+  const { keys } = index;
   const insertions = keys.map((key, node) => ({ key, node, steps: new Array(index.steps[node]) }));
   for (const [at, names] of Object.entries(index.names)) insertions[at].names = names;
   const decoding = new Map();  // member -> the promise of its insertions

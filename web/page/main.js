@@ -11,6 +11,6 @@ const stepper = new Stepper();
 new Practice(stepper);
 // Straight to the step the address names: a large recording then unpacks
 // and draws only that step's insertion, not the first one as well.
-Promise.resolve(readIsland($('rbtree-steps'), $('rbtree-index')))
-  .then((data) => stepper.load(data, (replay) => stepFromHash(opened, replay) ?? 0))
+const data = readIsland($('rbtree-steps'), $('rbtree-index'));
+Promise.resolve(stepper.load(data, (replay) => stepFromHash(opened, replay) ?? 0))
   .then(() => { document.body.dataset.ready = 'true'; });
