@@ -38,10 +38,15 @@ std::optional<std::string> traceWritten(const std::string& line) {
     return line.substr(start + 1, end - start - 1);
 }
 
+// The statement of a double rotation's first half, which writes no trace
+// line: the rotation at grand's child, parent.
+constexpr const char* kFirstHalf = "= tree.rotate(item, chain.grand);";
+
 struct Code {
     std::vector<CodeLine> lines;
     std::map<std::string, std::size_t> writes;  // trace line -> index
     std::optional<std::size_t> returns;
+    std::optional<std::size_t> firstHalf;  // the rotation at the parent
 };
 
 Code readCode() {
@@ -63,6 +68,9 @@ Code readCode() {
             }
             if (line == "}" && function == "RedBlackTree::Insert") {
                 read.returns = read.lines.size();
+            }
+            if (line.find(kFirstHalf) != std::string::npos) {
+                read.firstHalf = read.lines.size();
             }
             read.lines.push_back({number, line, function});
             if (line == "}") {
@@ -127,6 +135,9 @@ std::string insertionCodeJson() {
     out += "}";
     if (all.returns) {
         out += ",\"returns\":" + std::to_string(all.lines[*all.returns].number);
+    }
+    if (all.firstHalf) {
+        out += ",\"firstHalf\":" + std::to_string(all.lines[*all.firstHalf].number);
     }
     return out + "}";
 }

@@ -33,7 +33,8 @@ std::optional<std::size_t> codeLineOf(const std::optional<std::string>& traceLin
 
 // The code as JSON for the pages: {"file": F, "lines": [[NUMBER, TEXT],
 // ...], "functions": [[FIRST_LINE, NAME], ...], "writes": {TRACE_LINE:
-// NUMBER, ...}, "returns": NUMBER}.
+// NUMBER, ...}, "returns": NUMBER, "firstHalf": NUMBER}, "firstHalf" the
+// line of a double rotation's first half, which writes no trace line.
 std::string insertionCodeJson();
 
 }  // namespace steps

@@ -1,5 +1,6 @@
 #include "Json.hpp"
 
+#include <array>
 #include <charconv>
 #include <cstdio>
 #include <string>
@@ -77,6 +78,33 @@ void appendChanges(std::string& out, const std::vector<Change>& changes) {
     out += ']';
 }
 
+// {"current": N, "parent": N, "grand": N, "great": N}
+void appendCursors(std::string& out, const std::array<int, 4>& cursors) {
+    for (int c = kCurrent; c <= kGreat; ++c) {
+        out += c == kCurrent ? "{\"" : ",\"";
+        out += kCursorNames[c];
+        out += "\":";
+        appendNode(out, cursors[c]);
+    }
+    out += '}';
+}
+
+// ,"KEY":["parent", ...] naming the stale cursors; nothing when none is.
+void appendStale(std::string& out, const char* key, const std::array<bool, 4>& stale) {
+    bool any = false;
+    for (int c = kCurrent; c <= kGreat; ++c) {
+        if (stale[c]) {
+            out += any ? ",\"" : std::string(",\"") + key + "\":[\"";
+            out += kCursorNames[c];
+            out += '"';
+            any = true;
+        }
+    }
+    if (any) {
+        out += ']';
+    }
+}
+
 void appendEvent(std::string& out, const Event& event) {
     static const char* const kinds[] = {"flip", "single", "double"};
     out += ",\"event\":{\"kind\":\"";
@@ -86,6 +114,9 @@ void appendEvent(std::string& out, const Event& event) {
     if (event.kind == EventKind::Double) {
         out += ",\"first\":";
         appendChanges(out, event.firstRotation);
+        out += ",\"firstCursors\":";
+        appendCursors(out, event.firstCursors);
+        appendStale(out, "firstStale", event.firstStale);
         out += ",\"firstTitle\":";
         appendJsonString(out, event.firstTitle);
         out += ",\"firstExplain\":";
@@ -101,14 +132,9 @@ void appendStep(std::string& out, const Step& step) {
     } else {
         out += "null";
     }
-    out += ",\"cursors\":{";
-    for (int c = kCurrent; c <= kGreat; ++c) {
-        out += c == kCurrent ? "\"" : ",\"";
-        out += kCursorNames[c];
-        out += "\":";
-        appendNode(out, step.cursors[c]);
-    }
-    out += "},\"changes\":";
+    out += ",\"cursors\":";
+    appendCursors(out, step.cursors);
+    out += ",\"changes\":";
     appendChanges(out, step.changes);
     if (step.root) {
         out += ",\"root\":";
@@ -122,18 +148,7 @@ void appendStep(std::string& out, const Step& step) {
         out += ",\"why\":";
         appendJsonString(out, step.why);
     }
-    bool anyStale = false;
-    for (int c = kCurrent; c <= kGreat; ++c) {
-        if (step.stale[c]) {
-            out += anyStale ? ",\"" : ",\"stale\":[\"";
-            out += kCursorNames[c];
-            out += '"';
-            anyStale = true;
-        }
-    }
-    if (anyStale) {
-        out += ']';
-    }
+    appendStale(out, "stale", step.stale);
     if (step.broken != TreeRule::None) {
         out += ",\"broken\":{\"rule\":\"";
         out += ruleName(step.broken);

@@ -15,6 +15,18 @@
 
 namespace steps {
 
+namespace {
+
+// An event; a double rotation's first half is added to it after.
+Event eventOf(EventKind kind, int node) {
+    Event event;
+    event.kind = kind;
+    event.node = node;
+    return event;
+}
+
+}  // namespace
+
 // Collects what Insert writes and hands each flushed line to the recorder.
 class Recorder::LineCatcher : public std::streambuf {
 public:
@@ -321,7 +333,7 @@ void Recorder::markStale(Step& step) const {
 void Recorder::findEvent(Step& step, const std::vector<std::optional<NodeState>>& before) {
     const std::vector<Step>& steps = recording_->steps;
     if (step.line == "if oncesi" && !step.changes.empty()) {
-        step.event = Event{EventKind::Flip, step.cursors[kCurrent], {}, {}, {}};
+        step.event = eventOf(EventKind::Flip, step.cursors[kCurrent]);
         return;
     }
     const bool afterIfOncesi = steps.size() >= 2 && steps[steps.size() - 2].line == "if oncesi";
@@ -335,22 +347,24 @@ void Recorder::findEvent(Step& step, const std::vector<std::optional<NodeState>>
     }
     const int top = step.cursors[kCurrent];
     if (top == lastCursors_[kParent]) {
-        step.event = Event{EventKind::Single, lastCursors_[kGrand], {}, {}, {}};
+        step.event = eventOf(EventKind::Single, lastCursors_[kGrand]);
     } else if (top == lastCursors_[kCurrent]) {
         // The first half's words come with the step's explanation.
-        step.event =
-            Event{EventKind::Double, lastCursors_[kGrand], firstRotation(step, before), {}, {}};
+        step.event = eventOf(EventKind::Double, lastCursors_[kGrand]);
+        addFirstHalf(*step.event, step, before);
     }
 }
 
-// The tree between the two halves of a double rotation. Insert writes no
-// trace line there, so it is made again: the library's own rotate() runs at
-// copies of grand G, parent P and current X as the step before left them,
-// which changes the links of these three alone. G is colored as the step
-// ends: Insert colors it red before the first rotation (X turns black only
-// after the second).
-std::vector<Change> Recorder::firstRotation(const Step& step,
-                                            const std::vector<std::optional<NodeState>>& before) {
+// The first half of a double rotation. Insert writes no trace line there,
+// so its tree is made again: the library's own rotate() runs at copies of
+// grand G, parent P and current X as the step before left them, which
+// changes the links of these three alone. G is colored as the step ends:
+// Insert colors it red before the first rotation (X turns black only after
+// the second). Insert then sets parent to the node rotate() returns, X,
+// which current holds too: so parent is not current's parent, and stale,
+// and so is every cursor above it, as in any step.
+void Recorder::addFirstHalf(Event& event, const Step& step,
+                            const std::vector<std::optional<NodeState>>& before) {
     const std::array<int, 3> nodes{lastCursors_[kGrand], lastCursors_[kParent],
                                    lastCursors_[kCurrent]};
     std::array<NodeState, 3> was;
@@ -380,17 +394,18 @@ std::vector<Change> Recorder::firstRotation(const Step& step,
         copies[i].SagYap(pointerTo(was[i].right));
     }
     copies[0].setColor(known_[nodes[0]].state.color);
-    tree_.rotate(recording_->key, &copies[0]);
+    const TreeNode* lifted = tree_.rotate(recording_->key, &copies[0]);
 
-    std::vector<Change> changes;
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const NodeState now{copies[i].getColor(), numberAt(copies[i].Sol()),
                             numberAt(copies[i].Sag())};
         if (now != was[i]) {
-            changes.push_back({nodes[i], now});
+            event.firstRotation.push_back({nodes[i], now});
         }
     }
-    return changes;
+    event.firstCursors = lastCursors_;
+    event.firstCursors[kParent] = numberAt(lifted);
+    event.firstStale = {false, true, true, true};
 }
 
 // The rules change only when the tree does, so the checker runs only then;

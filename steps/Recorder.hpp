@@ -114,8 +114,8 @@ private:
     std::vector<std::optional<NodeState>> collectChanges(Step& step, int key);
     void markStale(Step& step) const;
     void findEvent(Step& step, const std::vector<std::optional<NodeState>>& before);
-    std::vector<Change> firstRotation(const Step& step,
-                                      const std::vector<std::optional<NodeState>>& before);
+    void addFirstHalf(Event& event, const Step& step,
+                      const std::vector<std::optional<NodeState>>& before);
     void checkRules(Step& step);
 
     // The nodes, in blocks that never move; a node's number is its place.

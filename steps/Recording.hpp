@@ -44,9 +44,13 @@ enum class EventKind { Flip, Single, Double };
 struct Event {
     EventKind kind = EventKind::Flip;
     int node = kNoNode;
-    // Double only: the tree between the two rotations, as changes from the
-    // step before, and that first half's title and explanation.
+    // Double only: the first half, the rotation at the parent. The tree
+    // after it, as changes from the step before; the cursors then (Insert
+    // has set parent to the node the rotation lifted, which current holds
+    // too) and which of them are stale; its title and explanation.
     std::vector<Change> firstRotation;
+    std::array<int, 4> firstCursors{};
+    std::array<bool, 4> firstStale{};
     std::string firstTitle;
     std::string firstExplain;
 };

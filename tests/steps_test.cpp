@@ -362,6 +362,22 @@ TEST(InsertionCodeTest, EveryStepIsWrittenByTheMarkedLineThatHoldsItsTraceLine) 
     }
 }
 
+// A double rotation's first half writes no trace line; the pages light the
+// line of its rotation at the parent, which the code's JSON names.
+TEST(InsertionCodeTest, TheFirstHalfOfADoubleRotationIsTheRotationAtTheParent) {
+    const std::string json = steps::insertionCodeJson();
+    const std::size_t at = json.find("\"firstHalf\":");
+    ASSERT_NE(at, std::string::npos) << json;
+    const int number = std::stoi(json.substr(at + 12));
+    const std::vector<steps::CodeLine>& code = steps::insertionCode();
+    const auto line = std::find_if(code.begin(), code.end(),
+                                   [&](const steps::CodeLine& c) { return c.number == number; });
+    ASSERT_NE(line, code.end());
+    EXPECT_NE(line->text.find("chain.parent = tree.rotate(item, chain.grand);"), std::string::npos)
+        << line->text;
+    EXPECT_EQ(line->function, "reorient");
+}
+
 // The tree as a replay of the changes sees it, against the live tree, at
 // every step of many random insertions (equal keys among them).
 TEST(RecorderTest, ReplayingTheChangesGivesTheLiveTreeAtEveryStep) {
@@ -552,6 +568,11 @@ TEST(RecorderTest, EveryEventShowsInTheTreeItNames) {
                 const auto node = [&](int number) { return replay.node(number); };
                 if (step.event && step.event->kind == steps::EventKind::Double) {
                     ++doubles;
+                    // Insert sets parent to the node lifted, which current holds.
+                    std::array<int, 4> first = cursors;
+                    first[steps::kParent] = cursors[steps::kCurrent];
+                    EXPECT_EQ(step.event->firstCursors, first);
+                    EXPECT_EQ(step.event->firstStale, (std::array<bool, 4>{false, true, true, true}));
                     const TreeNode* g = node(cursors[steps::kGrand]);
                     const TreeNode* p = node(cursors[steps::kParent]);
                     const TreeNode* x = node(cursors[steps::kCurrent]);

@@ -2,10 +2,11 @@
 // the explanation, cursors and rules of the recording that rbtree-show
 // writes as JSON for the same keys (titles and why lines too, a double
 // rotation's first half, the key being inserted beside current), the code
-// panel lights the line that wrote each step, scrolled into view; the
-// controls, keys, slider and addresses move where they should; a rotation
-// moves nodes smoothly; the page fits 400 px; practice mode's answers are
-// the recorded events; no console errors.
+// panel lights the line that wrote each step (in a first half, the rotation
+// at the parent), scrolled into view; the controls, keys, slider and
+// addresses move where they should; a rotation moves nodes smoothly; the
+// page fits 400 px; practice mode's answers are the recorded events; no
+// console errors.
 //
 // usage: node stepper_test.mjs RBTREE_SHOW
 import { after, before, test } from 'node:test';
@@ -71,13 +72,14 @@ test('every step shows what the recording says, stepping with the arrow key', as
     const { i, j, step, key } = steps[at];
     const where = `step ${at + 1} (insertion ${i + 1}, line ${j + 1})`;
     if (step.event?.kind === 'double') {
-      // First the tree between the two rotations, with the cursors of the step before.
+      // First the tree between the two rotations, with parent on the node lifted.
       const half = await shown(page);
       assert.equal(half.title, `Double rotation at ${data.keys[step.event.node]}, first half`, where);
       assert.equal(half.title, step.event.firstTitle, where);
       assert.equal(half.explain, step.event.firstExplain, where);
       assert.ok(half.where.endsWith(', first half'), where);
-      assert.deepEqual(half.tags, expectedTags(data, steps[at - 1].step), where);
+      assert.deepEqual(half.tags, expectedTags(data, { cursors: step.event.firstCursors }), where);
+      assert.equal(half.tags.parent, half.tags.current, where);
       assert.equal(half.slider, at, where);
       await page.keyboard.press('ArrowRight');
       halves += 1;
@@ -257,6 +259,9 @@ test('at every step the code panel lights the source line that writes the trace 
   const insertAt = lines.findIndex(([, text]) => text.startsWith('void RedBlackTree::Insert('));
   const closesInsert = lines.slice(insertAt).find(([, text]) => text === '}');
   assert.ok(insertAt >= 0 && closesInsert, 'the code holds RedBlackTree::Insert');
+  // A double rotation's first half: the rotation at the parent.
+  const rotation = lines.filter(([, text]) => text.includes('= tree.rotate(item, chain.grand);'));
+  assert.equal(rotation.length, 1, 'one line rotates at the parent');
   const writer = (line) => {
     const holding = lines.filter(([, text]) => text.includes(`"${line}\\n"`));
     assert.equal(holding.length, 1, `one line writes "${line}"`);
@@ -273,7 +278,7 @@ test('at every step the code panel lights the source line that writes the trace 
     const { step } = steps[at];
     const expected = step.line === null ? closesInsert[0] : writer(step.line);
     for (let half = step.event?.kind === 'double' ? 2 : 1; half > 0; --half) {
-      assert.equal((await shown(page)).code, expected, `step ${at + 1}: ${step.line}`);
+      assert.equal((await shown(page)).code, half === 2 ? rotation[0][0] : expected, `step ${at + 1}: ${step.line}`);
       assert.deepEqual(await litInView(), [true, true], `step ${at + 1}: the code line and the trace line in view`);
       await page.keyboard.press('ArrowRight');
     }

@@ -9,11 +9,13 @@ const code = {
   lines: [[10, 'void f() {'], [11, '    line("1\\n");'], [12, '}'], [20, 'void Insert() {'], [21, '}']],
   writes: { 1: 11 },
   returns: 21,
+  firstHalf: 12,
 };
 
 test('a step is written by the line of its trace line, the return by the line that closes Insert', () => {
   assert.equal(codeLineOf(code, { line: '1' }), 11);
   assert.equal(codeLineOf(code, { line: null }), 21);
+  assert.equal(codeLineOf(code, { line: null, half: true }), 12, "a first half: the rotation's line");
   assert.equal(codeLineOf(code, { line: 'while' }), null, 'a trace line no marked line writes');
   assert.equal(codeLineOf({ ...code, returns: undefined }, { line: null }), null);
 });

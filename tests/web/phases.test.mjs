@@ -15,13 +15,15 @@ test('only the step of a double rotation has two halves', () => {
   assert.ok(single.steps.every((_, at) => !isDouble(single, at)));
 });
 
-test('the first half keeps the cursors of the step before and takes the recorded words', () => {
+test('the first half is the recorded one, with the rule of the step before still broken', () => {
   const replay = new Replay(recording22710);
   const last = replay.steps.length - 1;
   const half = firstHalf(replay, last);
   const { event } = replay.steps[last].step;
-  assert.deepEqual(half.cursors, replay.steps[last - 1].step.cursors);
+  assert.ok(half.half);
   assert.deepEqual(half.changes, event.first);
+  assert.deepEqual(half.cursors, event.firstCursors);
+  assert.deepEqual(half.stale, event.firstStale);
   assert.equal(half.title, event.firstTitle);
   assert.equal(half.explain, event.firstExplain);
   assert.deepEqual(half.broken, { rule: 'red-red', node: null });

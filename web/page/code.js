@@ -1,14 +1,19 @@
 // The code panel: the library's own insertion code beside the tree, with
-// the line that wrote the step's trace line lit, and at the return of Insert
-// the line that closes it. The page carries the code in #rbtree-code, taken
-// from src/RedBlackTree.cpp at build time with the lines that write each
-// trace line ({"file", "lines": [[number, text], ...], "writes": {line:
-// number}, "returns": number}); nothing here knows the code.
+// the line that wrote the step's trace line lit, at the return of Insert
+// the line that closes it, and in a double rotation's first half the line of
+// the rotation at the parent. The page carries the code in #rbtree-code,
+// taken from src/RedBlackTree.cpp at build time with those lines ({"file",
+// "lines": [[number, text], ...], "writes": {line: number}, "returns":
+// number, "firstHalf": number}); nothing here knows the code.
 import { $, scrollWithin } from './dom.js';
 
-// The number of the source line that wrote `step`, or null.
+// The number of the source line that wrote `step` (a first half when
+// `step.half`), or null.
 export function codeLineOf(code, step) {
-  const number = step.line === null ? code.returns : code.writes[step.line];
+  let number;
+  if (step.half) number = code.firstHalf;
+  else if (step.line === null) number = code.returns;
+  else number = code.writes[step.line];
   return number === undefined ? null : number;
 }
 

@@ -11,21 +11,23 @@ export function isDouble(replay, target) {
   return entry !== undefined && entry.step.event !== undefined && entry.step.event.kind === 'double';
 }
 
-// The first half as a step: the tree of the step before with the
-// recording's first changes, in the words the recorder gave that half; the
-// cursors as the recording last saw them (it sees them only at trace lines,
-// and the library writes none between the halves); and the rule that is
-// still broken (no node named: the recording checks only whole steps).
+// The first half as a step, all of it as the recorder gave that half: the
+// tree of the step before with the first changes, the cursors (parent now
+// on the node lifted, as current is) and stale ones, the words; and the rule
+// that is still broken (no node named: the recording checks only whole
+// steps). `half` tells the code panel to light the rotation at the parent.
 export function firstHalf(replay, target) {
   const { step } = replay.steps[target];
   const before = replay.steps[target - 1].step;
+  const { event } = step;
   return {
     line: step.line,
-    title: step.event.firstTitle,
-    explain: step.event.firstExplain,
-    cursors: before.cursors,
-    stale: before.stale,
-    changes: step.event.first,
+    half: true,
+    title: event.firstTitle,
+    explain: event.firstExplain,
+    cursors: event.firstCursors,
+    stale: event.firstStale,
+    changes: event.first,
     broken: before.broken && { rule: before.broken.rule, node: null },
   };
 }
