@@ -530,11 +530,17 @@ INSTANTIATE_TEST_SUITE_P(
         EventCase{"NoneUnderABlackParent", {3, 2}, "", "", ""},
         EventCase{"FlipAtTheRoot", {2, 1, 3, 4}, "flip 2", "", ""},
         EventCase{"SingleRotationAtTheNewNode", {3, 2, 1}, "single 3", "", ""},
-        EventCase{"DoubleRotationLeftThenRight", {22, 7, 10}, "double 22", "22R(10R(7R, .), .)",
+        EventCase{"DoubleRotationLeftThenRight",
+                  {22, 7, 10},
+                  "double 22",
+                  "22R(10R(7R, .), .)",
                   "Double rotation at 22, first half | The rotation at 7 moves 10 up over 7, so "
                   "the path from 22 runs straight; 22 turns red. Next, the second half: the "
                   "rotation at 22 moves 10 up again."},
-        EventCase{"DoubleRotationRightThenLeft", {7, 22, 10}, "double 7", "7R(., 10R(., 22R))",
+        EventCase{"DoubleRotationRightThenLeft",
+                  {7, 22, 10},
+                  "double 7",
+                  "7R(., 10R(., 22R))",
                   "Double rotation at 7, first half | The rotation at 22 moves 10 up over 22, so "
                   "the path from 7 runs straight; 7 turns red. Next, the second half: the "
                   "rotation at 7 moves 10 up again."},
@@ -572,7 +578,8 @@ TEST(RecorderTest, EveryEventShowsInTheTreeItNames) {
                     std::array<int, 4> first = cursors;
                     first[steps::kParent] = cursors[steps::kCurrent];
                     EXPECT_EQ(step.event->firstCursors, first);
-                    EXPECT_EQ(step.event->firstStale, (std::array<bool, 4>{false, true, true, true}));
+                    EXPECT_EQ(step.event->firstStale,
+                              (std::array<bool, 4>{false, true, true, true}));
                     const TreeNode* g = node(cursors[steps::kGrand]);
                     const TreeNode* p = node(cursors[steps::kParent]);
                     const TreeNode* x = node(cursors[steps::kCurrent]);
