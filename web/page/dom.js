@@ -23,6 +23,25 @@ export function update(element, name, value) {
   }
 }
 
+// Writes an element's properties (textContent, className, title, ...) only
+// where they change, for the same reason.
+export function rewrite(element, properties) {
+  for (const [name, value] of Object.entries(properties)) {
+    if (element[name] !== value) element[name] = value;
+  }
+}
+
+// The `count` items of `list`, each made by `make(index)` while the list
+// does not hold that many (at first, or after it was emptied); a step then
+// rewrites what changed in them instead of making them again.
+export function itemsOf(list, count, make) {
+  if (list.children.length !== count) {
+    list.textContent = '';
+    for (let i = 0; i < count; ++i) list.appendChild(make(i));
+  }
+  return list.children;
+}
+
 export function setShown(element, shown) {
   const display = shown ? '' : 'none';
   if (element.style.display !== display) element.style.display = display;

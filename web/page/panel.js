@@ -2,7 +2,7 @@
 // label), the rule it breaks and what follows, its explanation, where each
 // cursor stands, the insertion's trace lines titled, with the current one
 // marked, and which rule the tree breaks at the step, if any.
-import { $, scrollWithin } from './dom.js';
+import { $, itemsOf, rewrite, scrollWithin } from './dom.js';
 import { CURSORS, cursorAt } from './cursors.js';
 import { NodeNames } from './names.js';
 
@@ -43,11 +43,9 @@ export class Panel {
     const label = $('step-label');
     label.textContent = `Insert ${insertion.key} \u00b7 step ${entry.index + 1} of ${insertion.steps.length} \u00b7 `;
     label.appendChild(traceLabel(step));
-    $('step-title').textContent = titleOf(step);
-    const why = $('why');
-    why.textContent = step.why || '';
-    why.hidden = !step.why;
-    $('explain').textContent = step.explain;
+    rewrite($('step-title'), { textContent: titleOf(step) });
+    rewrite($('why'), { textContent: step.why || '', hidden: !step.why });
+    rewrite($('explain'), { textContent: step.explain });
     if (this.names?.keys !== replay.keys) this.names = new NodeNames(replay);
     const name = (node) => this.names.name(node, entry.insertion);
     this.showCursors(step, name);
@@ -67,22 +65,24 @@ export class Panel {
 
   // `nameOf` names a node as the words do.
   showCursors(step, nameOf) {
-    const cursors = $('cursors');
-    cursors.textContent = '';
-    for (const name of CURSORS) {
+    const items = itemsOf($('cursors'), CURSORS.length, (i) => {
+      const item = document.createElement('li');
+      const swatch = document.createElement('span');
+      swatch.className = 'swatch';
+      swatch.style.background = `var(--${CURSORS[i]})`;
+      item.append(swatch, document.createTextNode(''));
+      return item;
+    });
+    CURSORS.forEach((name, i) => {
       const place = cursorAt(step, name, this.names.keys);
       const { stale } = place;
       const where = place.node === null ? place.where : nameOf(place.node);
-      const item = document.createElement('li');
-      if (stale) item.className = 'stale';
-      const swatch = document.createElement('span');
-      swatch.className = 'swatch';
-      swatch.style.background = `var(--${name})`;
-      item.appendChild(swatch);
-      item.appendChild(document.createTextNode(`${name}: ${where}${stale ? ' (stale)' : ''}`));
-      item.title = stale ? `${name} is not the parent of the cursor below it: it lags behind after a rotation or before the first pass` : '';
-      cursors.appendChild(item);
-    }
+      rewrite(items[i], {
+        className: stale ? 'stale' : '',
+        title: stale ? `${name} is not the parent of the cursor below it: it lags behind after a rotation or before the first pass` : '',
+      });
+      rewrite(items[i].lastChild, { data: `${name}: ${where}${stale ? ' (stale)' : ''}` });
+    });
   }
 
   showTrace(insertion, entry) {
@@ -113,23 +113,20 @@ export class Panel {
   }
 
   showRules(insertion, step, nameOf) {
-    const rules = $('rules');
-    rules.textContent = '';
-    for (const [rule, text] of RULES) {
+    const items = itemsOf($('rules'), RULES.length, (i) => {
       const item = document.createElement('li');
-      item.dataset.rule = rule;
+      item.dataset.rule = RULES[i][0];
+      return item;
+    });
+    RULES.forEach(([rule, text], i) => {
       if (insertion.checked === false) {
-        item.className = 'unknown';
-        item.textContent = text + ' (not checked in a tree this large)';
+        rewrite(items[i], { className: 'unknown', textContent: text + ' (not checked in a tree this large)' });
       } else if (step.broken && step.broken.rule === rule) {
-        item.className = 'broken';
         const at = step.broken.node === null ? '' : ` Broken at ${nameOf(step.broken.node)}.`;
-        item.textContent = text + at;
+        rewrite(items[i], { className: 'broken', textContent: text + at });
       } else {
-        item.className = 'kept';
-        item.textContent = text;
+        rewrite(items[i], { className: 'kept', textContent: text });
       }
-      rules.appendChild(item);
-    }
+    });
   }
 }
