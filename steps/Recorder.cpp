@@ -198,6 +198,7 @@ Recorder::Outcome Recorder::insertQuietly(int key) {
     quiet_ = &quiet;
     quietKey_ = key;
     lines_ = 0;
+    afterDescent_ = false;
     runInsert(addNode(key));
     quiet_ = nullptr;
     collectChanges(quiet, key);
@@ -225,7 +226,13 @@ void Recorder::recordLine(std::string line) {
         recordStep(std::move(line));
     } else if (quiet_ != nullptr) {
         ++lines_;
-        collectChanges(*quiet_, quietKey_);
+        // Insert changes the tree only in a reorientation (after "handle
+        // basi" and after "if oncesi") and when it links the new node (after
+        // "5"): a line right after a line of the descent finds nothing new.
+        if (!afterDescent_) {
+            collectChanges(*quiet_, quietKey_);
+        }
+        afterDescent_ = line == "1" || line == "while" || line == "while sonu";
     }
 }
 

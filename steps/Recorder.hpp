@@ -149,6 +149,7 @@ private:
     Step* quiet_ = nullptr;           // a quiet insertion's changes, as they come
     int quietKey_ = 0;                // and its key
     std::size_t lines_ = 0;           // and its trace lines so far
+    bool afterDescent_ = false;       // whether the last was "1", "while" or "while sonu"
     TreeRule broken_ = TreeRule::None;
     int brokenAt_ = kNoNode;
     std::function<void(const Step&)> observer_;
