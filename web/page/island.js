@@ -58,21 +58,15 @@ export function parseInsertions(json) {
 
 // The bytes go straight into the stream: a Blob's stream would be read
 // back through the browser's blob store, a round trip per member.
-async function gunzip(base64) {
+function gunzip(base64) {
   const binary = atob(base64);
   const bytes = new Uint8Array(binary.length);
   for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
   const stream = new DecompressionStream('gzip');
   const writer = stream.writable.getWriter();
-  // A damaged member fails the reads below; the writer's promises fail
+  // A damaged member fails the text below; the writer's promises fail
   // with the same error, which is reported there.
   writer.write(bytes).catch(() => {});
   writer.close().catch(() => {});
-  const reader = stream.readable.getReader();
-  const decoder = new TextDecoder();
-  let text = '';
-  for (let part = await reader.read(); !part.done; part = await reader.read()) {
-    text += decoder.decode(part.value, { stream: true });
-  }
-  return text + decoder.decode();
+  return new Response(stream.readable).text();
 }
