@@ -99,7 +99,7 @@ test('at 400 px the drawing starts on the first screen and stays put from step t
   await page.close();
 });
 
-test('following the cursors in 1,000 keys: nodes at least 24 px high, current in view', async () => {
+test('following the cursors in 1,000 keys: nodes at least 24 px high, current in view, nothing under the overview', async () => {
   const file = makePage(randomKeys(1000, 1000000, 5), 'thousand.html');
   for (const width of [1200, 400]) {
     const page = await newPage(browser, errors, width);
@@ -111,12 +111,23 @@ test('following the cursors in 1,000 keys: nodes at least 24 px high, current in
       const current = document.querySelector('#tags g.tag[data-cursor="current"]').getBoundingClientRect();
       const inView = current.left >= drawing.left && current.right <= drawing.right &&
         current.top >= drawing.top && current.bottom <= drawing.bottom;
-      return heights.length > 0 ? [{ at, least: Math.min(...heights), inView }] : [];
+      const overview = document.getElementById('overview');
+      const box = overview.getBoundingClientRect();
+      // What the drawing shows of each node and tag: its box clipped to the drawing.
+      const shown = Array.from(document.querySelectorAll('#nodes g.node, #tags g.tag'))
+        .filter((g) => g.style.display !== 'none').map((g) => g.getBoundingClientRect()).map((r) => ({
+          left: Math.max(r.left, drawing.left), right: Math.min(r.right, drawing.right),
+          top: Math.max(r.top, drawing.top), bottom: Math.min(r.bottom, drawing.bottom) }));
+      const covered = !overview.hidden && shown.some((r) => r.left < r.right && r.top < r.bottom &&
+        r.left < box.right && r.right > box.left && r.top < box.bottom && r.bottom > box.top);
+      return heights.length > 0 ? [{ at, least: Math.min(...heights), inView, covered }] : [];
     }, 151);
     assert.ok(found.length > 150, `${found.length} steps checked`);
-    for (const { at, least, inView } of found) {
+    for (const { at, least, inView, covered } of found) {
       assert.ok(least >= 24, `${width} px, step ${at + 1}: a node ${least} px high`);
       assert.ok(inView, `${width} px, step ${at + 1}: current's tag out of view`);
+      // At 400 px the overview stands under the drawing, never over it.
+      if (width === 400) assert.ok(!covered, `400 px, step ${at + 1}: the overview covers a node or tag`);
     }
     await page.close();
   }
