@@ -192,7 +192,8 @@ Insertion Recorder::insert(int key) {
 // The tree is taken in at every trace line that can follow a change (see
 // recordLine), as the steps would take it in, and once more at the end: a
 // node the insertion changed need not stay near its key's path (a double
-// rotation moves the children of the node it lifts two levels down). The tree holds every rule again, as after any insertion.
+// rotation moves the children of the node it lifts two levels down). The
+// tree holds every rule again, as after any insertion.
 Recorder::Outcome Recorder::insertQuietly(int key) {
     Step quiet;
     quiet_ = &quiet;
