@@ -26,6 +26,6 @@ int main() {
     owned.insert(2);
     const bool ok = checkRedBlackTree(tree.Kok()).ok() &&
                     std::distance(owned.begin(), owned.end()) == 1 &&
-                    rbtree::search(owned.tree(), 2) == &*owned.begin();
+                    rbtree::search(owned.tree(), 2) == &owned.begin().node();
     return ok ? 0 : 1;
 }

@@ -31,13 +31,11 @@ int main() {
     const TreeNode* at = tree.Search(25);       // absent: 30, the node 25 would hang under
     std::cout << next->getKey() << ' ' << least->getKey() << ' ' << at->getKey() << '\n';
 
-    // Nodes made, kept and freed by the tree; insert() writes no trace.
-    rbtree::OwningTree owned;
-    for (int key : {5, 3, 8, 3}) {
-        owned.insert(key);
+    // A container of keys, like std::multiset<int>: its nodes made, kept
+    // and freed by the tree, and inserted with no trace.
+    const rbtree::OwningTree owned{5, 3, 8, 3};
+    for (auto key = owned.rbegin(); key != owned.rend(); ++key) {  // 8 5 3 3
+        std::cout << *key << ' ';
     }
-    for (const TreeNode& node : rbtree::reverseOrder(owned.tree())) {  // 8 5 3 3
-        std::cout << node.getKey() << ' ';
-    }
-    std::cout << "(" << owned.size() << " keys)\n";
+    std::cout << "(" << owned.size() << " keys, " << owned.count(3) << " of them 3)\n";
 }
