@@ -4,7 +4,6 @@
 // marked, and which rule the tree breaks at the step, if any.
 import { $, itemsOf, rewrite, scrollWithin } from './dom.js';
 import { CURSORS, cursorAt } from './cursors.js';
-import { NodeNames } from './names.js';
 
 // Every rule a recording can name as broken, in the order the page lists
 // them: the four red-black rules, then the two of any search tree.
@@ -32,12 +31,33 @@ function traceLabel(step) {
 }
 
 export class Panel {
-  constructor() {
+  // A trace line the learner picks (a click, or Enter or Space on it) is
+  // reported to `onPick` with its index in the insertion's steps.
+  constructor(onPick) {
     this.insertion = -1;  // the insertion whose trace lines are listed, or -1
     this.now = null;      // the current trace line's item
+    const trace = $('trace');
+    const pick = (item) => onPick(Number(item.dataset.index));
+    trace.addEventListener('click', (event) => {
+      const item = event.target.closest('li');
+      if (item) pick(item);
+    });
+    trace.addEventListener('keydown', (event) => {
+      const item = event.target.closest('li');
+      if (item && (event.key === 'Enter' || event.key === ' ')) {
+        event.preventDefault();
+        pick(item);
+      }
+    });
   }
 
-  show(replay, entry) {
+  // Lists the trace lines again at the next show(): a new recording.
+  forget() {
+    this.insertion = -1;
+  }
+
+  // Shows `entry` of `replay`, naming nodes as `names` (NodeNames) do.
+  show(replay, entry, names) {
     const insertion = replay.insertions[entry.insertion];
     const step = entry.step;
     const label = $('step-label');
@@ -46,9 +66,8 @@ export class Panel {
     rewrite($('step-title'), { textContent: titleOf(step) });
     rewrite($('why'), { textContent: step.why || '', hidden: !step.why });
     rewrite($('explain'), { textContent: step.explain });
-    if (this.names?.keys !== replay.keys) this.names = new NodeNames(replay);
-    const name = (node) => this.names.name(node, entry.insertion);
-    this.showCursors(step, name);
+    const name = (node) => names.name(node, entry.insertion);
+    this.showCursors(step, replay.keys, name);
     this.showTrace(insertion, entry);
     this.showRules(insertion, step, name);
   }
@@ -64,7 +83,7 @@ export class Panel {
   }
 
   // `nameOf` names a node as the words do.
-  showCursors(step, nameOf) {
+  showCursors(step, keys, nameOf) {
     const items = itemsOf($('cursors'), CURSORS.length, (i) => {
       const item = document.createElement('li');
       const swatch = document.createElement('span');
@@ -74,7 +93,7 @@ export class Panel {
       return item;
     });
     CURSORS.forEach((name, i) => {
-      const place = cursorAt(step, name, this.names.keys);
+      const place = cursorAt(step, name, keys);
       const { stale } = place;
       const where = place.node === null ? place.where : nameOf(place.node);
       rewrite(items[i], {

@@ -21,9 +21,12 @@ function inOrder(replay) {
   return nodes;
 }
 
+// Practice learns what the stepper shows from its events and holds a move
+// by cancelling it; it moves the stepper only through its methods.
 export class Practice {
   constructor(stepper) {
     this.stepper = stepper;
+    this.shown = null;          // what the stepper showed last: {replay, entry, half}
     this.on = false;
     this.score = new Score();
     this.answered = new Set();  // the questions answered (or shown the answer)
@@ -50,8 +53,13 @@ export class Practice {
       if (node) this.pickNode(Number(node.dataset.node));
     });
     document.addEventListener('keydown', (event) => this.onKey(event), true);
-    stepper.shown.push((entry, half) => this.onShown(entry, half));
-    stepper.gate = (target, half) => this.letThrough(target, half);
+    stepper.addEventListener('shown', (event) => {
+      this.shown = event.detail;
+      this.onShown(event.detail);
+    });
+    stepper.addEventListener('move', (event) => {
+      if (!this.letThrough(event.detail)) event.preventDefault();
+    });
   }
 
   toggle(on) {
@@ -62,9 +70,8 @@ export class Practice {
     if (!on) {
       this.close();
       $('question-feedback').textContent = '';
-    } else if (this.stepper.replay.steps.length > 0) {
-      const { replay } = this.stepper;
-      this.onShown(replay.steps[this.stepper.half ? replay.at + 1 : replay.at], this.stepper.half);
+    } else if (this.shown) {
+      this.onShown(this.shown);
     }
   }
 
@@ -77,34 +84,35 @@ export class Practice {
     return questions;
   }
 
-  // The gate of every move forward: holds a move onto a step that a
+  // Whether a move forward may go on: holds a move onto a step that a
   // question is about until it is answered.
-  letThrough(target, half) {
+  letThrough({ replay, target, half, fromHalf }) {
     if (!this.on) return true;
     if (this.asking) {
       this.reveal();
       return false;
     }
-    if (this.stepper.half) return true;  // on to the second half: asked before the first
-    const entry = this.stepper.replay.steps[target];
+    if (fromHalf) return true;  // on to the second half: asked before the first
+    const entry = replay.steps[target];
     if (!entry) return true;  // in an insertion still packed: its first step asks on arrival
     const { insertion, index } = entry;
-    const question = this.waiting(insertion, index);
+    const question = this.waiting(replay, insertion, index);
     if (!question) return true;
-    this.ask(question, insertion, target, half);
+    this.ask(question, { replay, insertion, target, half });
     return false;
   }
 
-  // The next question not answered yet that holds back step `index`.
-  waiting(insertion, index) {
-    const questions = this.questionsOf(this.stepper.replay.insertions[insertion]);
+  // The next question not answered yet that holds back step `index` of an
+  // insertion of `replay`.
+  waiting(replay, insertion, index) {
+    const questions = this.questionsOf(replay.insertions[insertion]);
     const told = this.answered.has(questions[0]);
     return questions.find((q) => !q.first && q.about === index && !this.answered.has(q) && !(told && q.covered));
   }
 
   // An insertion's first question is asked on arriving at its first step;
   // any other move leaves a waiting question.
-  onShown(entry, half) {
+  onShown({ replay, entry, half }) {
     if (!this.on) return;
     this.close();
     const revealed = this.revealed;
@@ -113,15 +121,16 @@ export class Practice {
       $('question-feedback').textContent = '';
     }
     if (entry.index !== 0 || half) return;
-    const question = this.questionsOf(this.stepper.replay.insertions[entry.insertion])[0];
-    if (!this.answered.has(question)) this.ask(question, entry.insertion, this.stepper.replay.at, false);
+    const question = this.questionsOf(replay.insertions[entry.insertion])[0];
+    if (!this.answered.has(question)) this.ask(question, { replay, insertion: entry.insertion, target: replay.at, half: false });
   }
 
-  ask(question, insertion, target, half) {
+  // Asks `question` before the move to flat step `target` (and `half`) of
+  // `replay`, onto a step of insertion `insertion`.
+  ask(question, { replay, insertion, target, half }) {
     this.stepper.stopPlaying();
-    this.asking = { question, insertion, target, half };
+    this.asking = { question, replay, insertion, target, half };
     this.guess = { kind: null, node: null };
-    const { replay } = this.stepper;
     const key = replay.insertions[insertion].key;
     $('question-text').textContent = question.first
       ? `Inserting ${key}: what is the first color flip or rotation on its way down, and where? ` +
@@ -174,16 +183,15 @@ export class Practice {
   }
 
   answer(opening, yours) {
-    const { question, insertion, target, half } = this.asking;
-    const { replay } = this.stepper;
+    const { question, replay, insertion, target, half } = this.asking;
     this.answered.add(question);
     this.revealed = { insertion, index: question.about };
     const recorded = replay.insertions[insertion].steps[question.because];
     const said = answerText(question.answer, (n) => this.nameOf(n));
     this.close();
     this.showScore();
-    const next = question.first ? undefined : this.waiting(insertion, question.about);
-    if (next) this.ask(next, insertion, target, half);
+    const next = question.first ? undefined : this.waiting(replay, insertion, question.about);
+    if (next) this.ask(next, { replay, insertion, target, half });
     else if (!question.first) this.stepper.go(target, half);
     // The why line ("\u2717 red 6 under red 4 \u2192 a single rotation at 2 follows")
     // is the short reason where the step has one.

@@ -6,74 +6,88 @@ import { Replay } from './replay.js';
 import { layOut } from './layout.js';
 import { stepAddress, stepFromHash } from './address.js';
 import { TreeView } from './view.js';
+import { nodeSizes } from './scene.js';
 import { Panel } from './panel.js';
 import { CodePanel } from './code.js';
 import { NodeNames } from './names.js';
 import { firstHalf, isDouble } from './phases.js';
 
 const CONTROLS = ['first', 'prev-insertion', 'prev-step', 'play', 'next-step', 'next-insertion', 'last', 'slider'];
+const GLIDE_MS = 420;       // a move from one step to the next, at speed 1
+const PLAY_FIRST_MS = 700;  // playing: the wait before the first step, at speed 1
+const PLAY_STEP_MS = 1400;  // and between steps
 
-export class Stepper {
+// The stepper owns the page's state (`this.state`) and changes it only in
+// its own methods. What the panels and the drawing show they get as
+// arguments; what others need to know they learn from its events:
+//   'move'  (cancelable) before each move forward, with {replay, target,
+//           half, fromHalf}: the flat step and half it goes to, and whether
+//           it leaves a first half. A listener that cancels it holds the
+//           move (practice mode asks first).
+//   'shown' after each step is shown, with {replay, entry, half}.
+export class Stepper extends EventTarget {
   constructor() {
+    super();
     this.view = new TreeView($('tree'), { edges: $('edges'), marks: $('marks'), nodes: $('nodes'), tags: $('tags') },
       { zoomIn: $('zoom-in'), zoomOut: $('zoom-out'), whole: $('whole-tree'), overview: $('overview') });
-    this.panel = new Panel();
+    this.panel = new Panel((index) => {
+      const { replay, entry } = this.state;
+      if (entry) this.show(replay.starts[entry.insertion] + index);
+    });
     this.code = new CodePanel();
-    this.speed = 1;
-    this.timer = null;
-    this.hashPrefix = '';  // what the address holds before "step=", such as the playground's keys
-    this.half = false;     // whether the first half of a double rotation is shown
-    // Asked before each move forward, with the flat step and half it goes
-    // to; a gate that returns false holds the move (practice mode asks first).
-    this.gate = null;
-    this.shown = [];       // called with each entry shown, and whether it is a first half
+    this.state = {
+      replay: null,
+      names: null,      // the recording's NodeNames
+      sizes: null,      // the nodes' sizes for the recording's keys
+      prefix: '',       // what the address holds before "step=", such as the playground's keys
+      entry: null,      // the entry shown, or null
+      half: false,      // whether the first half of a double rotation is shown
+      wanted: -1,       // the flat step asked for last
+      found: null,      // a node marked on the tree at one entry: {node, label, entry}
+      speed: 1,
+      timer: null,
+    };
     this.bindControls();
   }
 
   // Shows a recording; `where` is a flat step index, 'end', or a function
-  // of the replay that gives one. Returns what show() returns.
-  load(data, where) {
+  // of the replay that gives one; `prefix` goes before "step=" in the
+  // address. Returns what show() returns.
+  load(data, where, prefix = '') {
     this.stopPlaying();
-    this.replay = new Replay(data);
-    this.names = new NodeNames(data);
-    this.view.reset(data.keys);
-    this.panel.insertion = -1;
-    const last = this.replay.steps.length - 1;
+    const state = this.state;
+    state.replay = new Replay(data);
+    state.names = new NodeNames(data);
+    state.sizes = nodeSizes(data.keys);
+    state.prefix = prefix;
+    state.found = null;
+    this.view.reset(state.sizes);
+    this.panel.forget();
+    const last = state.replay.steps.length - 1;
     $('slider').max = String(Math.max(0, last));
-    const at = where === 'end' ? last : typeof where === 'function' ? where(this.replay) : where || 0;
+    const at = where === 'end' ? last : typeof where === 'function' ? where(state.replay) : where || 0;
     return this.show(Math.max(0, Math.min(last, at)), false);
   }
 
   // Shows the step that `hash` names, if it names one. Returns what show()
   // returns.
   open(hash, animate) {
-    const at = stepFromHash(hash, this.replay);
-    return at !== null && at !== this.replay.at ? this.show(at, animate) : null;
+    const { replay } = this.state;
+    const at = stepFromHash(hash, replay);
+    return at !== null && at !== replay.at ? this.show(at, animate) : null;
   }
 
   bindControls() {
     const on = (id, handler) => $(id).addEventListener('click', handler);
     on('first', () => this.show(0));
-    on('last', () => this.show(this.replay.steps.length - 1));
+    on('last', () => this.showLast());
     on('prev-step', () => this.stepBack());
     on('next-step', () => this.stepForward());
     on('prev-insertion', () => this.previousInsertion());
     on('next-insertion', () => this.nextInsertion());
     on('play', () => this.togglePlaying());
-    $('speed').addEventListener('change', (event) => { this.speed = Number(event.target.value); });
+    $('speed').addEventListener('change', (event) => { this.state.speed = Number(event.target.value); });
     $('slider').addEventListener('input', (event) => this.show(Number(event.target.value), false));
-    const traceLine = (item) => this.show(this.replay.starts[this.panel.insertion] + Number(item.dataset.index));
-    $('trace').addEventListener('click', (event) => {
-      const item = event.target.closest('li');
-      if (item) traceLine(item);
-    });
-    $('trace').addEventListener('keydown', (event) => {
-      const item = event.target.closest('li');
-      if (item && (event.key === 'Enter' || event.key === ' ')) {
-        event.preventDefault();
-        traceLine(item);
-      }
-    });
     document.addEventListener('keydown', (event) => this.onKey(event));
     window.addEventListener('hashchange', () => this.open(location.hash));
   }
@@ -93,7 +107,7 @@ export class Stepper {
       ArrowDown: () => this.nextInsertion(),
       PageDown: () => this.nextInsertion(),
       Home: () => this.show(0),
-      End: () => this.show(this.replay.steps.length - 1),
+      End: () => this.showLast(),
       ' ': () => this.togglePlaying(),
       '+': () => this.changeSpeed(1),
       '=': () => this.changeSpeed(1),
@@ -109,47 +123,61 @@ export class Stepper {
   changeSpeed(by) {
     const select = $('speed');
     select.selectedIndex = Math.max(0, Math.min(select.options.length - 1, select.selectedIndex + by));
-    this.speed = Number(select.value);
+    this.state.speed = Number(select.value);
   }
 
   // One step on; a double rotation takes two, one for each half. Returns
   // whether it moved.
   stepForward() {
-    const { at, steps } = this.replay;
-    if (this.half) return this.go(at + 1, false);
+    const { replay, half } = this.state;
+    const { at, steps } = replay;
+    if (half) return this.go(at + 1, false);
     if (at + 1 >= steps.length) return false;
-    return this.go(at + 1, isDouble(this.replay, at + 1));
+    return this.go(at + 1, isDouble(replay, at + 1));
   }
 
   stepBack() {
-    const at = this.replay.at;
-    if (this.half) this.show(at);
-    else if (isDouble(this.replay, at)) this.show(at, undefined, true);
+    const { replay, half } = this.state;
+    const at = replay.at;
+    if (half) this.show(at);
+    else if (isDouble(replay, at)) this.show(at, undefined, true);
     else this.show(at - 1);
   }
 
-  // Shows a step further on unless the gate holds the move.
+  // Shows a step further on unless a listener of 'move' holds the move.
   go(target, half) {
-    if (this.gate && !this.gate(target, half)) return false;
+    const { replay } = this.state;
+    const move = new CustomEvent('move', { cancelable: true, detail: { replay, target, half, fromHalf: this.state.half } });
+    if (!this.dispatchEvent(move)) return false;
     this.show(target, undefined, half);
     return true;
   }
 
   // A node's name as the words of the step shown name it.
   nameOf(node) {
-    const entry = this.replay.steps[Math.max(0, this.replay.at)];
-    return this.names.name(node, entry ? entry.insertion : 0);
+    const { replay, names } = this.state;
+    const entry = replay.steps[Math.max(0, replay.at)];
+    return names.name(node, entry ? entry.insertion : 0);
+  }
+
+  // The key a node holds.
+  keyOf(node) {
+    return this.state.replay.keys[node];
+  }
+
+  showLast() {
+    return this.show(this.state.replay.steps.length - 1);
   }
 
   previousInsertion() {
-    const { at, starts, steps } = this.replay;
+    const { at, starts, steps } = this.state.replay;
     if (steps.length === 0) return;
     const insertion = steps[at].insertion;
     this.show(at > starts[insertion] ? starts[insertion] : starts[Math.max(0, insertion - 1)]);
   }
 
   nextInsertion() {
-    const { at, starts, steps } = this.replay;
+    const { at, starts, steps } = this.state.replay;
     if (steps.length === 0) return;
     const next = steps[at].insertion + 1;
     if (next < starts.length) this.go(starts[next], false);
@@ -157,31 +185,41 @@ export class Stepper {
   }
 
   togglePlaying() {
-    if (this.timer) this.stopPlaying();
+    if (this.state.timer) this.stopPlaying();
     else this.startPlaying();
   }
 
   startPlaying() {
-    if (this.replay.at >= this.replay.steps.length - 1) this.show(0, false);
+    const state = this.state;
+    const atEnd = () => state.replay.at >= state.replay.steps.length - 1;
+    if (atEnd()) this.show(0, false);
     const tick = () => {
-      if (this.replay.at >= this.replay.steps.length - 1) {
+      if (atEnd() || !this.stepForward()) {
         this.stopPlaying();
         return;
       }
-      if (!this.stepForward()) {
-        this.stopPlaying();
-        return;
-      }
-      this.timer = setTimeout(tick, 1400 / this.speed);
+      state.timer = setTimeout(tick, PLAY_STEP_MS / state.speed);
     };
-    this.timer = setTimeout(tick, 700 / this.speed);
+    state.timer = setTimeout(tick, PLAY_FIRST_MS / state.speed);
     $('play').innerHTML = '&#x23F8; Pause';
   }
 
   stopPlaying() {
-    clearTimeout(this.timer);
-    this.timer = null;
+    clearTimeout(this.state.timer);
+    this.state.timer = null;
     $('play').innerHTML = '&#x25B6; Play';
+  }
+
+  // Marks `found` ({node, label}, or null for nothing) on the tree that all
+  // the insertions leave, and shows that tree. Returns false when there is
+  // no tree to mark.
+  markFound(found) {
+    const { replay } = this.state;
+    const last = replay.steps.length - 1;
+    if (last < 0) return false;
+    this.state.found = found && { ...found, entry: replay.steps[last] };
+    this.show(last, false);
+    return true;
   }
 
   // Shows step `target` of the flattened list, moving there smoothly when
@@ -190,7 +228,8 @@ export class Stepper {
   // unpacked first, settled once it is shown (unless another step was asked
   // for meanwhile); else null.
   show(target, animate, half) {
-    const replay = this.replay;
+    const state = this.state;
+    const { replay } = state;
     const empty = replay.steps.length === 0;
     for (const id of CONTROLS) $(id).disabled = empty;
     if (empty) {
@@ -198,33 +237,36 @@ export class Stepper {
       return null;
     }
     target = Math.max(0, Math.min(replay.steps.length - 1, target));
-    this.wanted = target;
+    state.wanted = target;
     const loading = replay.load(replay.insertionAt(target));
     if (loading) {
       return loading.then(() => {
-        if (this.replay === replay && this.wanted === target) this.show(target, animate, half);
+        if (state.replay === replay && state.wanted === target) this.show(target, animate, half);
       });
     }
-    this.half = half === true && isDouble(replay, target);
+    state.half = half === true && isDouble(replay, target);
     let entry = replay.steps[target];
-    if (this.half) {
+    if (state.half) {
       replay.goToFirstHalf(target);
       entry = { ...entry, step: firstHalf(replay, target) };
     } else {
       replay.goTo(target);
     }
-    const layout = layOut(replay, this.view.columnWidth);
-    this.view.draw(replay, entry, layout, animate === false ? 0 : 420 / Math.max(1, this.speed / 2));
-    this.panel.show(replay, entry);
+    state.entry = entry;
+    const layout = layOut(replay, state.sizes.columnWidth);
+    const found = state.found && state.found.entry === replay.steps[target] && !state.half ? state.found : null;
+    const duration = animate === false ? 0 : GLIDE_MS / Math.max(1, state.speed / 2);
+    this.view.draw({ replay, entry, layout, sizes: state.sizes, found }, duration);
+    this.panel.show(replay, entry, state.names);
     this.code.show(entry.step);
     $('slider').value = String(target);
     $('slider').setAttribute('aria-valuetext',
       `insertion ${entry.insertion + 1}, step ${entry.index + 1} of ${replay.insertions[entry.insertion].steps.length}`);
     $('where').textContent = `Insertion ${entry.insertion + 1} of ${replay.insertions.length}` +
-      ` \u00b7 step ${target + 1} of ${replay.steps.length} in all` + (this.half ? ', first half' : '');
-    const address = stepAddress(replay, target, this.hashPrefix);
+      ` \u00b7 step ${target + 1} of ${replay.steps.length} in all` + (state.half ? ', first half' : '');
+    const address = stepAddress(replay, target, state.prefix);
     if (location.hash !== address) history.replaceState(null, '', address);
-    for (const listener of this.shown) listener(entry, this.half);
+    this.dispatchEvent(new CustomEvent('shown', { detail: { replay, entry, half: state.half } }));
     // Last, as it reads the layout: once all is written, one layout serves.
     this.panel.scrollToNow();
     this.code.scrollToLit();
@@ -232,11 +274,13 @@ export class Stepper {
   }
 
   showNothing() {
+    this.state.entry = null;
     this.view.showNothing();
     this.panel.showNothing();
     this.code.show(null);
     $('where').textContent = '';
-    const hash = this.hashPrefix ? '#' + this.hashPrefix : '';
+    const { prefix } = this.state;
+    const hash = prefix ? '#' + prefix : '';
     if (location.hash !== hash) history.replaceState(null, '', hash || location.pathname + location.search);
   }
 }

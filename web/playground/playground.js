@@ -100,17 +100,19 @@ class Playground {
     if (this.keys.length === 0) return;
     this.module._rbtree_undo();
     for (const list of [this.keys, this.insertions, this.counts, this.trees]) list.pop();
-    this.texts.length = Math.min(this.texts.length, this.keys.length);
+    this.island.drop(this.keys.length);
     this.publish('end');
     this.sayHowMany();
   }
 
+  // The keys are kept here alone, in the order inserted; the rest is what
+  // the module made of them.
   clear() {
     this.keys = [];
     this.insertions = [];  // as the stepper's Replay takes them: steps filled when recorded
     this.counts = [];
     this.trees = [];
-    this.texts = [];       // the module's JSON of each insertion recorded
+    this.island = new Island($('rbtree-steps'));
   }
 
   // Inserts keys quietly; records all of them while the tree is small.
@@ -130,33 +132,23 @@ class Playground {
     });
     if (this.keys.length <= WHOLE_RECORDING) {
       for (let i = 0; i < this.keys.length; ++i) {
-        if (this.texts[i] === undefined) this.record(i);
+        if (!this.island.has(i)) this.record(i);
       }
     }
   }
 
-  // Records insertion i's steps in the module.
+  // Records insertion i's steps in the module, and keeps them in the island.
   record(i) {
     const text = this.module.UTF8ToString(this.module._rbtree_record(i));
     Object.assign(this.insertions[i], JSON.parse(text));
-    this.texts[i] = text;
-  }
-
-  // Keeps the insertions recorded so far in #rbtree-steps, saying so when
-  // that is not all of them.
-  writeIsland() {
-    const recorded = this.texts.filter((text) => text !== undefined);
-    const complete = recorded.length === this.keys.length;
-    $('rbtree-steps').textContent = `{"keys":[${this.keysText}],${complete ? '' : '"complete":false,'}` +
-      `"insertions":[${recorded.map((text) => '\n' + text).join(',')}\n]}`;
+    this.island.put(i, text);
   }
 
   // Shows the recording, keeps it in #rbtree-steps, and puts the keys in
   // the address so that a link makes the same tree.
   publish(where) {
-    this.keysText = this.keys.join(',');
-    this.writeIsland();
-    this.stepper.hashPrefix = this.keys.length > 0 ? 'keys=' + this.keysText : '';
+    const keysText = this.keys.join(',');
+    this.island.head(keysText, this.keys.length);
     this.stepper.load({
       keys: this.keys,
       insertions: this.insertions,
@@ -164,9 +156,55 @@ class Playground {
       trees: this.trees,
       load: (i) => {
         this.record(i);
-        this.writeIsland();
+        this.island.head(keysText, this.keys.length);
       },
-    }, where);
+    }, where, this.keys.length > 0 ? 'keys=' + keysText : '');
+  }
+}
+
+// #rbtree-steps as the recording so far, {"keys": [...], "insertions":
+// [...]}, with "complete": false while not every insertion is recorded.
+// Each insertion recorded is a text node of its own, put in or taken out
+// alone: a change writes the head and that insertion, not the whole.
+class Island {
+  constructor(element) {
+    this.element = element;
+    element.textContent = '';
+    this.start = element.appendChild(document.createTextNode(''));
+    this.end = element.appendChild(document.createTextNode('\n]}'));
+    this.texts = [];  // the text node of each insertion recorded, by insertion
+    this.count = 0;   // how many are recorded
+  }
+
+  has(i) {
+    return this.texts[i] !== undefined;
+  }
+
+  // Writes the head for `keysText`, the keys joined by commas, of `total` insertions.
+  head(keysText, total) {
+    const complete = this.count === total ? '' : '"complete":false,';
+    this.start.data = `{"keys":[${keysText}],${complete}"insertions":[`;
+  }
+
+  // Puts insertion i's JSON in its place among those recorded. Every
+  // insertion but the first starts with the comma before it.
+  put(i, json) {
+    const next = this.texts.findIndex((text, j) => j > i && text !== undefined);
+    const first = !this.texts.some((text, j) => j < i && text !== undefined);
+    const node = document.createTextNode((first ? '\n' : ',\n') + json);
+    this.element.insertBefore(node, next === -1 ? this.end : this.texts[next]);
+    if (first && next !== -1) this.texts[next].data = ',' + this.texts[next].data;
+    this.texts[i] = node;
+    this.count += 1;
+  }
+
+  // Takes out the insertions from `count` on.
+  drop(count) {
+    for (const node of this.texts.splice(count)) {
+      if (node === undefined) continue;
+      node.remove();
+      this.count -= 1;
+    }
   }
 }
 

@@ -32,11 +32,10 @@ export class Queries {
 
   run(query) {
     const { stepper } = this;
-    const last = stepper.replay.steps.length - 1;
     if (query in LISTINGS) {
       const [order, name] = LISTINGS[query];
       const text = this.module.UTF8ToString(this.module._rbtree_listing(order));
-      this.mark(null, last);
+      stepper.markFound(null);
       this.say(`${name}() writes `, text);
       return;
     }
@@ -53,24 +52,16 @@ export class Queries {
     const node = call(this.module, key);
     const asked = `${name}(${takesKey ? key : ''})`;
     if (node === -1) {
-      this.mark(null, last);
-      this.say(`${asked} returns nullptr: ${last === -1 ? 'the tree is empty' : none}.`);
+      const hasTree = stepper.markFound(null);
+      this.say(`${asked} returns nullptr: ${hasTree ? none : 'the tree is empty'}.`);
       return;
     }
-    this.mark({ node, label: asked }, last);
+    stepper.markFound({ node, label: asked });
     const found = stepper.nameOf(node);
-    const missed = query === 'search' && stepper.replay.keys[node] !== key;
+    const missed = query === 'search' && stepper.keyOf(node) !== key;
     this.say(`${asked} returns ${found}, marked on the tree` + (missed
       ? `. No node holds ${key}: Search returns the last node it examined, the one ${key} would be linked under.`
       : '.'));
-  }
-
-  // Marks `found` ({node, label}, or nothing) on the tree as it stands
-  // after every insertion, the tree the queries run on.
-  mark(found, last) {
-    const { stepper } = this;
-    stepper.view.found = found && last >= 0 ? { ...found, entry: stepper.replay.steps[last] } : null;
-    if (last >= 0) stepper.show(last, false);
   }
 
   // Shows a message, and a listing as the library wrote it.

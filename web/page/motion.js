@@ -1,0 +1,47 @@
+// The glide from one step's drawing to the next: every node moves from
+// where it was drawn to where it now belongs, and the camera's view with
+// them, one frame at a time. A node not drawn before appears in place.
+export const ANIMATED_NODES = 1500;  // larger trees jump from step to step
+
+// Whether a tree of `count` nodes moves smoothly: not when the learner asks
+// for reduced motion, nor when it is too large to animate.
+export const glides = (count) => count <= ANIMATED_NODES && !matchMedia('(prefers-reduced-motion: reduce)').matches;
+
+// Eases in and out: 0 at 0, 1 at 1, slow at both ends.
+export const ease = (t) => (t < 0.5 ? 2 * t * t : 1 - Math.pow(-2 * t + 2, 2) / 2);
+
+export class Motion {
+  constructor() {
+    this.frame = null;
+  }
+
+  stop() {
+    cancelAnimationFrame(this.frame);
+  }
+
+  // Moves the nodes of `shown` (of `count`) from `from` ({x, y, seen,
+  // view}, or null for at once) to `to` ({x, y, view}) over `duration` ms,
+  // calling paint(x, y, view, moving) for each frame.
+  run(from, to, duration, shown, count, paint) {
+    this.stop();
+    const start = performance.now();
+    const x = new Float64Array(count);
+    const y = new Float64Array(count);
+    const view = [0, 0, 0, 0];
+    const frame = (now) => {
+      const t = from ? Math.min(1, (now - start) / duration) : 1;
+      const eased = ease(t);
+      for (const node of shown) {
+        const known = from && from.seen[node];
+        x[node] = known ? from.x[node] + (to.x[node] - from.x[node]) * eased : to.x[node];
+        y[node] = known ? from.y[node] + (to.y[node] - from.y[node]) * eased : to.y[node];
+      }
+      for (let i = 0; i < 4; ++i) {
+        view[i] = from ? from.view[i] + (to.view[i] - from.view[i]) * eased : to.view[i];
+      }
+      paint(x, y, view, t < 1);
+      if (t < 1) this.frame = requestAnimationFrame(frame);
+    };
+    frame(start);
+  }
+}

@@ -1,0 +1,97 @@
+// The overview: the whole tree small, for a tree the camera follows and
+// cannot show whole at a readable size, with the viewed region marked. Its
+// dots are drawn again only when the tree's shape or colors change; their
+// colors are the page's own (--red and --black of the style sheet).
+import { update } from './dom.js';
+
+const FALLBACK_WIDTH = 160;  // px, while the box has no width (hidden)
+const LEAST_HEIGHT = 24;     // px: the box is as high as the tree's shape asks, within these
+const MOST_HEIGHT = 96;
+const LEAST_DOT = 1.5;       // px: a node's dot, its width at the overview's scale within these
+const MOST_DOT = 4;
+const LEAST_REGION = 4;      // px: the viewed region is drawn at least this large
+
+export class Overview {
+  // `box` holds the canvas, then the region's element; a press on it is
+  // reported to onLook(x, y) with the point of the drawing pressed.
+  constructor(box, onLook) {
+    this.box = box;
+    this.canvas = box.firstElementChild;
+    this.region = box.lastElementChild;
+    this.map = null;     // how the drawing maps onto the box while shown: {left, top, scale, width, height}
+    this.width = null;   // the box's width in px, once measured
+    this.dots = null;
+    box.addEventListener('pointerdown', (event) => {
+      if (!this.map) return;
+      const rect = box.getBoundingClientRect();
+      const { left, top, scale } = this.map;
+      onLook(left + (event.clientX - rect.left) / scale, top + (event.clientY - rect.top) / scale);
+    });
+  }
+
+  hide() {
+    this.box.hidden = true;
+    this.map = null;
+  }
+
+  // Measures the box again at the next draw.
+  resized() {
+    this.width = null;
+  }
+
+  // Shows `scene`'s tree, its nodes `nodeWidth` wide.
+  draw(scene, nodeWidth) {
+    const { layout, bounds, red } = scene;
+    this.box.hidden = false;
+    if (!this.width) this.width = this.box.clientWidth || FALLBACK_WIDTH;
+    const width = this.width;
+    const wide = bounds.right - bounds.left;
+    const high = bounds.bottom - bounds.top;
+    const height = Math.round(Math.max(LEAST_HEIGHT, Math.min(MOST_HEIGHT, width * high / wide)));
+    const scale = Math.min(width / wide, height / high);
+    const left = bounds.left - (width / scale - wide) / 2;
+    const top = bounds.top - (height / scale - high) / 2;
+    this.map = { left, top, scale, width, height };
+    const dots = new Float64Array(layout.shown.length * 3);
+    layout.shown.forEach((node, i) => {
+      dots[3 * i] = layout.x[node];
+      dots[3 * i + 1] = layout.y[node];
+      dots[3 * i + 2] = red(node) ? 1 : 0;
+    });
+    const same = this.dots && this.dots.length === dots.length &&
+      this.dots.every((value, i) => value === dots[i]) && this.dotsScale === scale;
+    if (same) return;
+    this.dots = dots;
+    this.dotsScale = scale;
+    const ratio = window.devicePixelRatio || 1;
+    update(this.canvas, 'style', `height: ${height}px`);
+    this.canvas.width = Math.round(width * ratio);
+    this.canvas.height = Math.round(height * ratio);
+    const context = this.canvas.getContext('2d');
+    context.setTransform(ratio, 0, 0, ratio, 0, 0);
+    const dot = Math.max(LEAST_DOT, Math.min(MOST_DOT, nodeWidth * scale));
+    const style = getComputedStyle(this.box);
+    for (const [color, isRed] of [['--black', 0], ['--red', 1]]) {
+      context.fillStyle = style.getPropertyValue(color).trim();
+      context.beginPath();
+      for (let i = 0; i < dots.length; i += 3) {
+        if (dots[i + 2] === isRed) {
+          context.rect((dots[i] - left) * scale - dot / 2, (dots[i + 1] - top) * scale - dot / 2, dot, dot);
+        }
+      }
+      context.fill();
+    }
+  }
+
+  // Marks `view`, the region the drawing shows, clipped to the box.
+  mark(view) {
+    if (!this.map) return;
+    const { left, top, scale, width, height } = this.map;
+    const x = Math.max(0, (view[0] - left) * scale);
+    const y = Math.max(0, (view[1] - top) * scale);
+    const right = Math.min(width, (view[0] + view[2] - left) * scale);
+    const bottom = Math.min(height, (view[1] + view[3] - top) * scale);
+    update(this.region, 'style', `left: ${x.toFixed(1)}px; top: ${y.toFixed(1)}px; ` +
+      `width: ${Math.max(LEAST_REGION, right - x).toFixed(1)}px; height: ${Math.max(LEAST_REGION, bottom - y).toFixed(1)}px`);
+  }
+}

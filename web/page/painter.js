@@ -1,0 +1,248 @@
+// Paints a scene (scene.js) into the page's SVG layers: the nodes, links,
+// cursors' tags and rings, and the marks off the tree. Only what is in view
+// has elements on screen; each is made once, kept in a pool by node or
+// cursor, and written only where it changes.
+import { make, setShown, update } from './dom.js';
+import { ABOVE_ROOT, EMPTY_LINK } from './cursors.js';
+import { NODE_H, TAG_H } from './camera.js';
+import { LETTER, pinTag } from './scene.js';
+
+const NIL = 7;                 // half the side of the empty link's square
+const NIL_LABEL = 12;          // its label's baseline above its middle
+const ABOVE_LABEL = 6;         // the place above the root: its label's baseline above its circle
+const KEY_BASELINE = 5;        // a key's baseline below the middle of its node
+const LETTER_BASELINE = 4;     // the R or B's
+const NEW_KEY_LABEL = 5;       // the inserted key's caption above its badge
+const TAG_RADIUS = 4;
+const TAG_BASELINE = 4.5;      // a tag's text above its bottom edge
+const RING_GAP = 4;            // between a node and a cursor's ring
+const FOUND_GAP = 7;           // between a node and the ring of a query's answer
+const FOUND_LABEL = 12;        // the query's name above that ring
+const BROKEN_RADIUS = 8;       // the badge of the node that breaks a rule
+const BROKEN_INSET = 4;        // how far it reaches in from the node's right side
+
+export class Painter {
+  // `layers`: the SVG groups drawn in this order: edges, marks, nodes, tags.
+  constructor(layers) {
+    this.layers = layers;
+    this.clear();
+  }
+
+  // Forgets every element; `sizes` are the nodes' sizes from now on.
+  clear(sizes) {
+    for (const layer of Object.values(this.layers)) layer.textContent = '';
+    if (sizes) this.sizes = sizes;
+    this.nodeElements = [];
+    this.edgeElements = [];
+    this.tagElements = new Map();
+    this.brokenMark = null;
+    this.shownNodes = [];      // the nodes and links that have elements on screen
+    this.shownEdges = [];
+  }
+
+  // The note of the empty tree, in the middle of a view `width` wide.
+  showNothing(width) {
+    this.clear();
+    const note = make('text', { x: width / 2, y: 66, class: 'empty-note' }, this.layers.marks);
+    note.textContent = 'No keys yet: the tree is empty.';
+  }
+
+  nodeElement(node, key) {
+    let element = this.nodeElements[node];
+    if (!element) {
+      const width = this.sizes.nodeWidth;
+      element = make('g', { class: 'node', 'data-node': String(node) }, this.layers.nodes);
+      make('rect', { x: -width / 2, y: -NODE_H / 2, width, height: NODE_H, rx: NODE_H / 2 }, element);
+      const label = make('text', { x: -LETTER / 2, y: KEY_BASELINE }, element);
+      label.textContent = String(key);
+      // The color as a letter too, so that color is not its only sign.
+      make('text', { class: 'rb', x: width / 2 - LETTER - 1, y: LETTER_BASELINE }, element);
+      this.nodeElements[node] = element;
+    }
+    return element;
+  }
+
+  edgeElement(child) {
+    let element = this.edgeElements[child];
+    if (!element) {
+      element = make('line', { class: 'edge' }, this.layers.edges);
+      this.edgeElements[child] = element;
+    }
+    return element;
+  }
+
+  // A cursor's tag and the ring it draws around its node, made once.
+  tagElement(name, width) {
+    let tag = this.tagElements.get(name);
+    if (!tag) {
+      const { nodeWidth } = this.sizes;
+      const group = make('g', { class: 'tag', 'data-cursor': name }, this.layers.tags);
+      // An underlay of the page's color keeps the links from showing through a stale, faded tag.
+      make('rect', { class: 'underlay', x: -width / 2, y: 0, width, height: TAG_H, rx: TAG_RADIUS }, group);
+      make('rect', { class: 'fill', x: -width / 2, y: 0, width, height: TAG_H, rx: TAG_RADIUS, fill: `var(--${name})` }, group);
+      const text = make('text', { y: TAG_H - TAG_BASELINE }, group);
+      text.textContent = name;
+      const ring = make('rect', { class: 'ring', x: -nodeWidth / 2 - RING_GAP, y: -NODE_H / 2 - RING_GAP,
+        width: nodeWidth + 2 * RING_GAP, height: NODE_H + 2 * RING_GAP, rx: NODE_H / 2 + RING_GAP,
+        stroke: `var(--${name})` }, this.layers.tags);
+      tag = { group, ring, rects: [group.children[0], group.children[1]], text };
+      this.tagElements.set(name, tag);
+    }
+    return tag;
+  }
+
+  // The mark of the node at which the tree breaks a rule: a badge on its
+  // corner, light on any node and outlined against the page, so it shows on
+  // red and leaves the node's own outline (the "changed" ring) in view.
+  brokenElement() {
+    if (!this.brokenMark) {
+      this.brokenMark = make('g', { class: 'broken-mark' }, this.layers.tags);
+      make('circle', { r: BROKEN_RADIUS }, this.brokenMark);
+      const text = make('text', { y: LETTER_BASELINE }, this.brokenMark);
+      text.textContent = '!';
+    }
+    return this.brokenMark;
+  }
+
+  // Draws what stays put while the nodes glide, at the step's layout: the
+  // place above the root, the empty link current stands on with its link
+  // from the node above, the key being inserted and a query's answer; and
+  // writes what the step changes on the tags.
+  drawMarks(scene) {
+    const marks = this.layers.marks;
+    marks.textContent = '';
+    const { aboveRoot, layout, places, newKey, found } = scene;
+    const above = make('g', { class: 'above', transform: `translate(${aboveRoot.x},${aboveRoot.y})` }, marks);
+    make('circle', { r: NODE_H / 2 }, above);
+    const label = make('text', { y: -NODE_H / 2 - ABOVE_LABEL }, above);
+    label.textContent = ABOVE_ROOT;
+    for (const place of places) {
+      if (place.where === EMPTY_LINK) this.drawEmptyLink(place, layout);
+    }
+    if (newKey) this.drawNewKey(newKey);
+    if (found) this.drawFound(found);
+    this.tags = places.map((place) => {
+      const { group, ring, rects, text } = this.tagElement(place.name, place.tag.width);
+      update(group, 'data-at', place.where);
+      const ringed = place.node !== null && place.tag.order === 0;
+      setShown(ring, ringed);
+      if (ringed) update(ring, 'stroke-dasharray', place.stale ? '4 3' : 'none');
+      return { place, group, rects, text, ring: ringed ? ring : null };
+    });
+  }
+
+  drawEmptyLink(place, layout) {
+    const nil = make('g', { class: 'nil', transform: `translate(${place.x},${place.y})` }, this.layers.marks);
+    if (place.from !== undefined) {
+      const parentX = layout.x[place.from] - place.x;
+      const parentY = layout.y[place.from] - place.y;
+      make('line', { x1: parentX, y1: parentY + NODE_H / 2, x2: 0, y2: -NIL }, nil);
+    }
+    make('rect', { x: -NIL, y: -NIL, width: 2 * NIL, height: 2 * NIL }, nil);
+    const text = make('text', { y: -NIL_LABEL }, nil);
+    text.textContent = EMPTY_LINK;
+  }
+
+  drawNewKey({ key, x, y }) {
+    const badge = make('g', { class: 'new-key', transform: `translate(${x},${y})` }, this.layers.marks);
+    const width = this.sizes.nodeWidth;
+    make('rect', { x: -width / 2, y: -NODE_H / 2, width, height: NODE_H, rx: NODE_H / 2 }, badge);
+    const label = make('text', { y: KEY_BASELINE }, badge);
+    label.textContent = String(key);
+    const caption = make('text', { class: 'caption', y: -NODE_H / 2 - NEW_KEY_LABEL }, badge);
+    caption.textContent = 'inserting';
+  }
+
+  // The node a query of the playground returned, with the query's name above it.
+  drawFound({ node, label, x, y }) {
+    const mark = make('g', { class: 'found', 'data-node': String(node), transform: `translate(${x},${y})` },
+      this.layers.marks);
+    const width = this.sizes.nodeWidth;
+    make('rect', { x: -width / 2 - FOUND_GAP, y: -NODE_H / 2 - FOUND_GAP, width: width + 2 * FOUND_GAP,
+      height: NODE_H + 2 * FOUND_GAP, rx: NODE_H / 2 + FOUND_GAP }, mark);
+    const text = make('text', { y: -NODE_H / 2 - FOUND_LABEL }, mark);
+    text.textContent = label;
+  }
+
+  // Paints `scene` with the nodes at (x, y) through `view` at `scale` px
+  // per unit: elements for what is in view (a column's margin around it),
+  // none for the rest.
+  paint(scene, keys, x, y, view, scale) {
+    const { layout, broken, path, changed, red } = scene;
+    const { nodeWidth, columnWidth } = this.sizes;
+    const left = view[0] - columnWidth;
+    const right = view[0] + view[2] + columnWidth;
+    const top = view[1] - columnWidth;
+    const bottom = view[1] + view[3] + columnWidth;
+    const halfWidth = nodeWidth / 2;
+    const nodes = [];
+    const edges = [];
+    for (const node of layout.shown) {
+      const nx = x[node];
+      const ny = y[node];
+      if (nx + halfWidth >= left && nx - halfWidth <= right && ny + NODE_H >= top && ny - NODE_H <= bottom) {
+        const element = this.nodeElement(node, keys[node]);
+        update(element, 'class', 'node ' + (red(node) ? 'red' : 'black') +
+          (changed.has(node) ? ' changed' : '') + (node === broken ? ' broken' : ''));
+        const letter = red(node) ? 'R' : 'B';
+        if (element.lastChild.textContent !== letter) element.lastChild.textContent = letter;
+        update(element, 'transform', `translate(${nx},${ny})`);
+        nodes.push(node);
+      }
+      const above = layout.parent[node];
+      // A link whose box meets the view (no object made: this runs for every node).
+      if (above !== -1 && Math.max(nx, x[above]) >= left && Math.min(nx, x[above]) <= right &&
+          ny >= top && y[above] <= bottom) {
+        const edge = this.edgeElement(node);
+        update(edge, 'class', 'edge' + (path.has(node) && path.has(above) ? ' path' : ''));
+        update(edge, 'x1', x[above]);
+        update(edge, 'y1', y[above]);
+        update(edge, 'x2', nx);
+        update(edge, 'y2', ny);
+        edges.push(node);
+      }
+    }
+    this.shownNodes = showOnly(this.nodeElements, this.layers.nodes, this.shownNodes, nodes);
+    this.shownEdges = showOnly(this.edgeElements, this.layers.edges, this.shownEdges, edges);
+    for (const tag of this.tags) {
+      const { place, ring } = tag;
+      const px = place.node === null ? place.x : x[place.node];
+      const py = place.node === null ? place.y : y[place.node];
+      this.placeTag(tag, pinTag(px + place.tag.dx, py + place.tag.dy, place.tag.width, view, scale));
+      if (ring) update(ring, 'transform', `translate(${px},${py})`);
+    }
+    if (broken !== -1 || this.brokenMark) {
+      const mark = this.brokenElement();
+      setShown(mark, broken !== -1);
+      if (broken !== -1) {
+        update(mark, 'transform', `translate(${x[broken] + halfWidth - BROKEN_INSET},${y[broken] - NODE_H / 2 + 1})`);
+      }
+    }
+  }
+
+  // Writes a tag where pinTag() puts it.
+  placeTag({ place, group, rects, text }, { x, y, width, pinned, arrow }) {
+    const words = arrow.startsWith(' ') ? place.name + arrow : arrow + place.name;
+    if (text.textContent !== words) text.textContent = words;
+    for (const rect of rects) {
+      update(rect, 'x', -width / 2);
+      update(rect, 'width', width);
+    }
+    update(group, 'class', 'tag' + (place.stale ? ' stale' : '') + (pinned ? ' pinned' : ''));
+    update(group, 'transform', `translate(${x},${y})`);
+  }
+}
+
+// Puts the elements of `now` in `layer` and takes out those of `before`
+// not in it: out of the page, not just hidden, so that the browser lays
+// out only what is in view however large the tree.
+function showOnly(elements, layer, before, now) {
+  const keep = new Set(now);
+  for (const index of before) {
+    if (!keep.has(index)) elements[index].remove();
+  }
+  for (const index of now) {
+    if (!elements[index].isConnected) layer.appendChild(elements[index]);
+  }
+  return now;
+}

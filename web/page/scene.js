@@ -1,0 +1,115 @@
+// What the drawing shows at one step, and where, in the drawing's units:
+// the cursors' places and tags, the marks off the tree, the path the
+// insertion came down, the nodes changed and the one that breaks a rule,
+// and the box of it all. Pure: from the tree, its layout and the step's
+// cursors to positions; the painter turns them into elements.
+import { ROW } from './layout.js';
+import { ABOVE_ROOT, CURSORS, cursorAt } from './cursors.js';
+import { NODE_H, TAG_H, drawingBounds, joinBoxes, placeBox, tagOffsets } from './camera.js';
+
+export const LETTER = 10;       // room in a node for its R or B
+const DIGIT = 9;                // width of a character of a key
+const KEY_PAD = 16;             // room on both sides of a key
+const COLUMN_GAP = 12;          // between the nodes of two columns
+export const NEW_KEY_CAPTION = 18;  // room above the inserted key's badge for its caption
+export const PIN_MARGIN = 4;    // px between a pinned tag and the view's edge
+export const PINNED_TOP = 40;   // px at the top of the view kept clear of pinned tags, for the buttons
+export const ARROW_ROOM = 14;   // how much wider a pinned tag is, for its arrow
+
+// The nodes' width and the columns' for `keys`: room for the longest key.
+export function nodeSizes(keys) {
+  const longest = keys.reduce((most, key) => Math.max(most, String(key).length), 1);
+  const nodeWidth = Math.max(NODE_H, longest * DIGIT + KEY_PAD) + LETTER;
+  return { nodeWidth, columnWidth: nodeWidth + COLUMN_GAP };
+}
+
+// Where each cursor stands at `entry`'s step: on its node, above the root,
+// or on the empty link below its parent (`from`), on the side the key goes.
+export function cursorPlaces(replay, entry, layout, columnWidth, aboveRoot) {
+  const key = replay.insertions[entry.insertion].key;
+  return CURSORS.map((name) => {
+    const place = cursorAt(entry.step, name, replay.keys);
+    if (place.node !== null) {
+      return { ...place, x: layout.x[place.node], y: layout.y[place.node] };
+    }
+    if (place.where === ABOVE_ROOT) {
+      return { ...place, x: aboveRoot.x, y: aboveRoot.y };
+    }
+    const parent = entry.step.cursors.parent;
+    if (parent === null || parent === undefined) {
+      return { ...place, x: aboveRoot.x, y: aboveRoot.y + ROW };
+    }
+    const side = key < replay.keys[parent] ? -1 : 1;
+    return { ...place, from: parent, x: layout.x[parent] + side * columnWidth / 2, y: layout.y[parent] + ROW };
+  });
+}
+
+// The nodes on the path the insertion came down: from the root to current
+// (or to the node above the empty link current stepped onto).
+function pathOf(step, layout) {
+  const onPath = new Set();
+  let walk = step.cursors.current;
+  if (walk === null) walk = step.cursors.parent;
+  while (walk !== null && walk !== undefined && walk !== -1 && !onPath.has(walk)) {
+    onPath.add(walk);
+    walk = layout.parent[walk];
+  }
+  return onPath;
+}
+
+// The scene of `entry`'s step of `replay` (which stands at that step), laid
+// out as `layout` with nodes of `sizes`; `found` ({node, label}, or null)
+// is a node a query returned. Gives the marks, the places with their tag
+// offsets, the boxes the camera follows (current's first), the drawing's
+// bounds, and what each node and link is drawn as.
+export function sceneOf({ replay, entry, layout, sizes, found }) {
+  const { step } = entry;
+  const rootX = replay.root === -1 ? sizes.columnWidth / 2 : layout.x[replay.root];
+  const aboveRoot = { x: rootX, y: 0 };
+  const places = cursorPlaces(replay, entry, layout, sizes.columnWidth, aboveRoot);
+  const offsets = tagOffsets(places);
+  const boxes = places.map((place, i) => placeBox(place, offsets[i], sizes.nodeWidth));
+  const insertion = replay.insertions[entry.insertion];
+  const linked = insertion.node === replay.root || layout.parent[insertion.node] !== -1;
+  // The key being inserted, beside current on the way down: one column to
+  // the left of current's place (on the same row no other node stands that
+  // close), until the new node is linked.
+  let newKey = null;
+  if (!linked) {
+    const x = places[0].x - sizes.columnWidth;
+    const { y } = places[0];
+    newKey = { key: insertion.key, x, y };
+    boxes[0] = joinBoxes(boxes[0], { left: x - sizes.nodeWidth / 2, top: y - NODE_H / 2 - NEW_KEY_CAPTION,
+      right: x + sizes.nodeWidth / 2, bottom: y + NODE_H / 2 });
+  }
+  const color = new Int8Array(replay.keys.length);
+  for (const node of layout.shown) color[node] = replay.color[node];
+  return {
+    layout, aboveRoot, boxes,
+    places: places.map((place, i) => ({ ...place, tag: offsets[i] })),
+    bounds: drawingBounds(layout, boxes, sizes.nodeWidth, aboveRoot),
+    newKey,
+    found: found ? { ...found, x: layout.x[found.node], y: layout.y[found.node] } : null,
+    path: pathOf(step, layout),
+    changed: new Set(step.changes.map((change) => change.node)),
+    broken: step.broken && step.broken.node !== null ? step.broken.node : -1,
+    red: (node) => color[node] === 1,
+  };
+}
+
+// Where a tag whose top edge has its middle at (x, y), `width` wide, stands
+// in `view` at `scale` px per unit: there, or, when that is out of view,
+// pinned to the view's edge ({pinned, arrow} saying which way its cursor
+// lies, and `width` with room for the arrow).
+export function pinTag(x, y, width, view, scale) {
+  const [left, top, w, h] = view;
+  const pinned = x - width / 2 < left || x + width / 2 > left + w || y < top || y + TAG_H > top + h;
+  if (!pinned) return { x, y, width, pinned, arrow: '' };
+  const margin = PIN_MARGIN / scale;
+  const wide = width + ARROW_ROOM;
+  const px = Math.max(left + margin + wide / 2, Math.min(left + w - margin - wide / 2, x));
+  const py = Math.max(top + PINNED_TOP / scale, Math.min(top + h - TAG_H - margin, y));
+  const across = Math.abs(x - px) * h > Math.abs(y - py) * w;
+  const arrow = across ? (x < px ? '\u2190 ' : ' \u2192') : (y < py ? '\u2191 ' : ' \u2193');
+  return { x: px, y: py, width: wide, pinned, arrow };
+}
