@@ -3,7 +3,8 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { Score, answerText, isRight, questionsOf } from '../../web/page/questions.js';
-import { recording22710 } from './fixture.mjs';
+import { MOMENT, momentOf } from '../../web/page/moments.js';
+import { recording22710, recording321 } from './fixture.mjs';
 
 test('22 7 10: each insertion asks at its start; 10 asks again before its reorientation', () => {
   const asked = recording22710.insertions.map((insertion) => questionsOf(insertion)
@@ -32,4 +33,16 @@ test('a guess is right with the recorded kind, and its node unless nothing happe
   const score = new Score();
   [true, false, true].forEach((right) => score.add(right));
   assert.equal(String(score), '2 of 3 right');
+});
+
+test('every trace line of a recording is a moment the page knows', () => {
+  // A renamed trace line would otherwise silently drop the questions asked
+  // before a reorientation.
+  for (const recording of [recording321, recording22710]) {
+    for (const insertion of recording.insertions) {
+      for (const step of insertion.steps) assert.notEqual(momentOf(step), undefined, String(step.line));
+    }
+  }
+  const moments = recording22710.insertions[2].steps.map(momentOf);
+  assert.deepEqual(moments.slice(6), [MOMENT.reorient, MOMENT.flipped, MOMENT.returns]);
 });

@@ -7,11 +7,12 @@
 // An insertion asks
 //  - at its first step: what is the first flip or rotation it will make,
 //    and where (or nothing, if it makes none);
-//  - before each reorientation ("handle basi", whose words would tell):
-//    whether the node is flipped, if it is, and then what follows the
-//    flip's "if oncesi": a single or double rotation, or nothing.
+//  - before each reorientation (whose words would tell): whether the node
+//    is flipped, if it is, and then what follows the flip: a single or
+//    double rotation, or nothing.
 // A moment that the first question, once answered, has told of is not asked
 // again.
+import { MOMENT, momentOf } from './moments.js';
 
 export const KINDS = ['nothing', 'flip', 'single', 'double'];
 export const KIND_NAMES = {
@@ -32,19 +33,21 @@ const answerOf = (step) => (step.event ? { kind: step.event.kind, node: step.eve
 export function questionsOf(insertion) {
   const steps = insertion.steps;
   const first = steps.findIndex((step) => step.event);
-  const lastIf = steps.map((step) => step.line).lastIndexOf('if oncesi');
+  const moments = steps.map(momentOf);
+  const lastFlipped = moments.lastIndexOf(MOMENT.flipped);
   const questions = [{
     about: 0,
     first: true,
     answer: answerOf(first === -1 ? {} : steps[first]),
-    // Why: the step before an event says it, "handle basi" for a flip (two
-    // red children; it does not yet tell what follows), "if oncesi" for a
-    // rotation (the broken rule and what mends it).
-    because: first === -1 ? (lastIf !== -1 ? lastIf : steps.length - 1) : first - 1,
+    // Why: the step before an event says it, the reorientation's start for
+    // a flip (two red children; it does not yet tell what follows), the
+    // moment after the flip for a rotation (the broken rule and what mends
+    // it).
+    because: first === -1 ? (lastFlipped !== -1 ? lastFlipped : steps.length - 1) : first - 1,
   }];
   const answered = first === -1 ? steps.length : first;  // the first question's reach
-  steps.forEach((step, h) => {
-    if (step.line !== 'handle basi' || h + 2 >= steps.length || steps[h + 1].line !== 'if oncesi') return;
+  moments.forEach((moment, h) => {
+    if (moment !== MOMENT.reorient || h + 2 >= steps.length || moments[h + 1] !== MOMENT.flipped) return;
     const flip = steps[h + 1];
     if (flip.event) {
       questions.push({ about: h, first: false, covered: h + 1 <= answered, answer: answerOf(flip), because: h });
