@@ -29,8 +29,8 @@
 // shape and colors. Moving hands the nodes over, at their addresses, and
 // leaves the source empty and usable.
 //
-// Not re-entrant, like RedBlackTree::Insert: one insertion at a time in the
-// whole process.
+// Threads may each fill an OwningTree of their own at the same time (see
+// RedBlackTree.hpp); one OwningTree used by several threads needs a lock.
 #ifndef RBTREE_OWNINGTREE_HPP
 #define RBTREE_OWNINGTREE_HPP
 
@@ -223,9 +223,8 @@ public:
     friend void swap(OwningTree& a, OwningTree& b) noexcept { a.swap(b); }
 
     // Adds a node holding `key` (equal keys are all kept) and returns it.
-    // With Trace::Muted, std::cout writes nothing during the insertion
-    // (TraceMute.hpp, whose precondition holds here too: std::cout does not
-    // throw on badbit); with Trace::Shown, the trace lines are written.
+    // With Trace::Muted, the insertion writes no trace and leaves std::cout
+    // alone (TraceMute.hpp); with Trace::Shown, the trace lines are written.
     // Throws std::length_error past max_size() keys.
     const TreeNode& insert(int key, Trace trace = Trace::Muted) {
         if (size() == max_size()) {

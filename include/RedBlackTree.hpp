@@ -10,16 +10,20 @@
 // has two red children (handleReorient) and rotates where that puts a red node
 // under a red parent, then links the new node at the bottom and treats it the
 // same way. It writes fixed trace lines to std::cout, each followed by an end
-// of line and a flush. While std::cout is in a failed state (muted, for
-// instance with TraceMute from TraceMute.hpp, or by std::cout.rdbuf(nullptr))
-// it writes nothing, and the trace costs one test of the stream per call.
+// of line and a flush. On a thread muted with TraceMute (TraceMute.hpp) it
+// writes nothing and leaves std::cout alone, and the trace costs one test of
+// a per-thread flag per call; while std::cout is in a failed state (say
+// std::cout.rdbuf(nullptr)) it writes nothing either.
 //
 // The tree links the caller's nodes and never copies or frees one: the caller
 // owns every node and must keep it alive, and out of other trees, while it is
 // linked here.
 //
-// Not re-entrant: the insertion cursors below are shared by every tree in the
-// process, so only one Insert may run at a time in the whole process.
+// Threads: each thread has its own insertion cursors, so threads may insert
+// at the same time into trees of their own, muted with TraceMute if the trace
+// is not wanted; a tree used by several threads needs a lock around every
+// use, and traced insertions on several threads interleave their lines on
+// std::cout.
 //
 // Turkish words here (see also TreeNode.hpp and SearchTree.hpp): yeni, new:
 // the node to insert; and in the trace lines, "while sonu" end of the while
@@ -35,11 +39,12 @@
 // The insertion cursors: the node under examination and its parent,
 // grandparent and great-grandparent on the search path. nullptr in an
 // ancestor cursor stands for the position above the root, which counts as
-// black. Seeded by each Insert; stale between insertions.
-extern RBTREE_EXPORT TreeNode* current;
-extern RBTREE_EXPORT TreeNode* parent;
-extern RBTREE_EXPORT TreeNode* great;
-extern RBTREE_EXPORT TreeNode* grand;
+// black. Seeded by each Insert; stale between insertions. Each thread has
+// its own: they show the insertion that the reading thread runs.
+extern RBTREE_EXPORT thread_local TreeNode* current;
+extern RBTREE_EXPORT thread_local TreeNode* parent;
+extern RBTREE_EXPORT thread_local TreeNode* great;
+extern RBTREE_EXPORT thread_local TreeNode* grand;
 
 class RBTREE_EXPORT RedBlackTree : public SearchTree {
 public:

@@ -6,11 +6,15 @@
 //     tree.Insert(&node);
 //     std::string lines = trace.text();   // "1\n5\n" for an empty tree
 //
-// While it lives std::cout is good and throws nothing; its buffer, state
-// and exception mask are given back when it ends, also when an exception
-// leaves the scope. Not thread-safe, like the tree itself.
+// While it lives std::cout is good and throws nothing, and the calling
+// thread's trace is not muted (TraceMute.hpp); std::cout's buffer, state
+// and exception mask, and the thread's muting, are given back when it ends,
+// also when an exception leaves the scope. It redirects std::cout, which
+// every thread shares: while it lives, no other thread may use std::cout.
 #ifndef RBTREE_TRACECAPTURE_HPP
 #define RBTREE_TRACECAPTURE_HPP
+
+#include "TraceMute.hpp"
 
 #include <ios>
 #include <iostream>
@@ -23,11 +27,14 @@ public:
     TraceCapture() : TraceCapture(nullptr) {}
     // Writes into `into` instead of the capture's own string.
     explicit TraceCapture(std::streambuf* into)
-        : mask_(std::cout.exceptions()), state_(std::cout.rdstate()) {
+        : mask_(std::cout.exceptions()),
+          state_(std::cout.rdstate()),
+          wasMuted_(rbtree::muteTrace(false)) {
         std::cout.exceptions(std::ios::goodbit);
         saved_ = std::cout.rdbuf(into != nullptr ? into : own_.rdbuf());  // and clears the state
     }
     ~TraceCapture() {
+        rbtree::muteTrace(wasMuted_);
         std::cout.rdbuf(saved_);
         std::cout.clear(state_);
         try {
@@ -46,6 +53,7 @@ private:
     std::ostringstream own_;
     std::ios::iostate mask_;
     std::ios::iostate state_;
+    bool wasMuted_;
     std::streambuf* saved_ = nullptr;
 };
 

@@ -1,34 +1,46 @@
-// TraceMute: silences std::cout for as long as it lives.
+// TraceMute: silences the library's output on the calling thread for as long
+// as it lives.
 //
-// RedBlackTree::Insert writes its trace lines only while std::cout is good;
-// with the stream in a failed state it skips them after one test, and an
-// insertion of random keys costs about what std::multiset::insert does.
-// TraceMute puts std::cout in that state (badbit) and gives it back its
-// earlier state when it goes out of scope:
+// RedBlackTree::Insert writes trace lines to std::cout. Under a TraceMute
+// the insertions of the thread that made it write none: Insert tests one
+// per-thread flag and skips the trace, and an insertion of random keys costs
+// about what std::multiset::insert does. The listings (Sort and the
+// traversals) of that thread write nothing either. When it goes out of scope
+// the thread's earlier setting is back, so TraceMutes nest.
 //
 //     {
 //         const TraceMute mute;
 //         for (TreeNode& node : nodes) tree.Insert(&node);
 //     }
 //
-// Everything written to std::cout meanwhile, listings included, is dropped.
-// Precondition: std::cout does not throw on badbit (the default; see
-// std::ios::exceptions). Not thread-safe, like the tree itself.
+// std::cout itself is left alone: its state, its buffer and what other code
+// and other threads write to it are unchanged, so threads that insert into
+// trees of their own, each under a TraceMute, share nothing (see
+// RedBlackTree.hpp). A TraceCapture (TraceCapture.hpp) shows the trace
+// again while it lives.
 #ifndef RBTREE_TRACEMUTE_HPP
 #define RBTREE_TRACEMUTE_HPP
 
-#include <iostream>
+#include "RbtreeExport.hpp"
+
+namespace rbtree {
+// Mutes (true) or unmutes the calling thread's trace lines and listings;
+// returns whether they were muted. Threads start unmuted.
+RBTREE_EXPORT bool muteTrace(bool mute) noexcept;
+// Whether the calling thread's trace lines and listings are muted.
+RBTREE_EXPORT bool traceMuted() noexcept;
+}  // namespace rbtree
 
 class TraceMute {
 public:
-    TraceMute() : saved_(std::cout.rdstate()) { std::cout.setstate(std::ios::badbit); }
-    ~TraceMute() { std::cout.clear(saved_); }
+    TraceMute() : wasMuted_(rbtree::muteTrace(true)) {}
+    ~TraceMute() { rbtree::muteTrace(wasMuted_); }
 
     TraceMute(const TraceMute&) = delete;
     TraceMute& operator=(const TraceMute&) = delete;
 
 private:
-    std::ios::iostate saved_;
+    bool wasMuted_;
 };
 
 #endif

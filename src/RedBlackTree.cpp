@@ -109,19 +109,34 @@
  */
 #include "RedBlackTree.hpp"
 
+#include "TraceMute.hpp"
+
 #include <cstddef>
 #include <iostream>
+#include <typeinfo>
 
 using rbtree::isRed;
 using rbtree::kBlack;
 using rbtree::kRed;
 
-TreeNode* current = nullptr;
-TreeNode* parent = nullptr;
-TreeNode* great = nullptr;
-TreeNode* grand = nullptr;
+// Per thread, and in the initial-exec model: a thread's variables sit at a
+// fixed offset from its thread pointer, so an access is one load of that
+// offset and one access, as for a plain global reached through the global
+// offset table. The default model for position-independent code calls
+// __tls_get_addr for each variable. The price: a program that loads
+// librbtree.so with dlopen needs the few bytes in the static TLS space that
+// glibc keeps spare for such libraries.
+#define RBTREE_STATIC_TLS [[gnu::tls_model("initial-exec")]]
+
+RBTREE_STATIC_TLS thread_local TreeNode* current = nullptr;
+RBTREE_STATIC_TLS thread_local TreeNode* parent = nullptr;
+RBTREE_STATIC_TLS thread_local TreeNode* great = nullptr;
+RBTREE_STATIC_TLS thread_local TreeNode* grand = nullptr;
 
 namespace {
+
+// Whether this thread's trace and listings are muted (TraceMute).
+RBTREE_STATIC_TLS thread_local bool muted = false;
 
 // Stands in for an empty link when both children's colors are read at once.
 // Its color is black even if read before its initializer has run.
@@ -352,24 +367,23 @@ void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
     chain.publish();
 }
 
-// The traced insertion while std::cout is good, else the muted one.
-void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
-    if (std::cout.fail()) {
-        insertTopDown<false>(tree, yeni);
-    } else {
-        insertTopDown<true>(tree, yeni);
-    }
-}
-
 // For a std::cout that throws on failure: a rare setting, kept out of line.
 [[gnu::noinline]] void insertHoldingExceptions(RedBlackTree& tree, TreeNode* yeni) {
     ExceptionsHeld held;
-    insertTopDown(tree, yeni);
+    insertTopDown<true>(tree, yeni);
     held.release();
 }
 // code panel: end
 
 }  // namespace
+
+bool rbtree::muteTrace(bool mute) noexcept {
+    const bool was = muted;
+    muted = mute;
+    return was;
+}
+
+bool rbtree::traceMuted() noexcept { return muted; }
 
 RedBlackTree::RedBlackTree() { kokYap(nullptr); }
 
@@ -382,9 +396,12 @@ void RedBlackTree::Insert(TreeNode* yeni) {
     if (yeni == nullptr || yeni->Sol() != nullptr || yeni->Sag() != nullptr || yeni == Kok()) {
         return;
     }
+    // A muted thread leaves std::cout alone: another thread may be using it.
     // A failed std::cout tries no trace line, so it has nothing to throw.
-    if (std::cout.exceptions() == std::ios::goodbit || std::cout.fail()) {
-        insertTopDown(*this, yeni);
+    if (muted || std::cout.fail()) {
+        insertTopDown<false>(*this, yeni);
+    } else if (std::cout.exceptions() == std::ios::goodbit) {
+        insertTopDown<true>(*this, yeni);
     } else {
         insertHoldingExceptions(*this, yeni);
     }
@@ -421,7 +438,13 @@ TreeNode* RedBlackTree::rotate(const int& item, TreeNode* theParent) const {
 // return. Precondition: as for reorient above.
 void RedBlackTree::handleReorient(const int& item) {
     Chain chain = Chain::published();
-    chain.take(reorient<true>(*this, item, chain.current, chain.parent, chain.grand, chain.great));
+    if (muted) {
+        chain.take(
+            reorient<false>(*this, item, chain.current, chain.parent, chain.grand, chain.great));
+    } else {
+        chain.take(
+            reorient<true>(*this, item, chain.current, chain.parent, chain.grand, chain.great));
+    }
     chain.publish();
 }
 // code panel: end

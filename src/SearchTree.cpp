@@ -1,5 +1,7 @@
 #include "SearchTree.hpp"
 
+#include "TraceMute.hpp"
+
 #include <charconv>
 #include <iostream>
 
@@ -31,8 +33,12 @@ NeighbourWalk walkToward(TreeNode* d, int key) {
 }
 
 // Writes a listing entry: the key in plain decimal, whatever the stream's
-// flags or locale, then one space; one stream call, no flush.
+// flags or locale, then one space; one stream call, no flush. Nothing on a
+// muted thread (TraceMute.hpp).
 void writeEntry(int key) {
+    if (rbtree::traceMuted()) {
+        return;
+    }
     char entry[16];  // "-2147483648 " is 12 characters
     char* end = std::to_chars(entry, entry + sizeof entry - 1, key).ptr;
     *end++ = ' ';

@@ -108,29 +108,56 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         MuteCase{"Badbit", [](RecordingBuffer&) { std::cout.setstate(std::ios::badbit); }},
         MuteCase{"Failbit", [](RecordingBuffer&) { std::cout.setstate(std::ios::failbit); }},
-        MuteCase{"NoBuffer", [](RecordingBuffer&) { std::cout.rdbuf(nullptr); }}),
+        MuteCase{"NoBuffer", [](RecordingBuffer&) { std::cout.rdbuf(nullptr); }},
+        MuteCase{"ThisThread", [](RecordingBuffer&) { rbtree::muteTrace(true); }}),
     [](const testing::TestParamInfo<MuteCase>& info) { return std::string(info.param.name); });
 
-TEST(TraceMuteTest, MutesForItsScopeAndRestoresTheEarlierState) {
+// TraceMute silences the library's output on this thread, trace and
+// listings, without touching std::cout: what else is written goes through.
+TEST(TraceMuteTest, MutesTheLibraryForItsScopeAndLeavesTheStreamAlone) {
     NodePool pool;
     RedBlackTree tree;
     RecordingBuffer sink;
     const TraceCapture to(&sink);
     {
         const TraceMute mute;
-        EXPECT_TRUE(std::cout.bad());
         tree.Insert(pool.make(1));
+        tree.Sort();
+        tree.yazdir(1, tree.Kok());
+        EXPECT_TRUE(std::cout.good());
+        std::cout << "kept";
+        { const TraceMute nested; }
+        tree.Insert(pool.make(3));
+        EXPECT_TRUE(rbtree::traceMuted());
     }
-    EXPECT_TRUE(std::cout.good());
-    EXPECT_EQ(sink.text, "");
+    EXPECT_FALSE(rbtree::traceMuted());
+    EXPECT_EQ(sink.text, "kept");
+    EXPECT_TRUE(sink.flushedAt.empty());
     tree.Insert(pool.make(2));
-    EXPECT_EQ(sink.text,
-              rbtest::lines({"1", "while", "while sonu", "5", "handle basi", "if oncesi"}));
+    tree.Sort();
+    EXPECT_EQ(sink.text, "kept" +
+                             rbtest::lines({"1", "while", "while sonu", "while", "while sonu", "5",
+                                            "handle basi", "if oncesi"}) +
+                             "1 2 3 ");
 
     std::cout.setstate(std::ios::failbit);
     { const TraceMute mute; }
     EXPECT_EQ(std::cout.rdstate(), std::ios::failbit);  // not cleared to good
     std::cout.clear();
+}
+
+// A TraceCapture shows the trace even on a muted thread, and mutes it
+// again when it ends.
+TEST(TraceMuteTest, ACaptureInsideShowsTheTrace) {
+    NodePool pool;
+    RedBlackTree tree;
+    const TraceMute mute;
+    {
+        TraceCapture out;
+        tree.Insert(pool.make(1));
+        EXPECT_EQ(out.text(), rbtest::lines({"1", "5"}));
+    }
+    EXPECT_TRUE(rbtree::traceMuted());
 }
 
 }  // namespace
