@@ -16,7 +16,6 @@
 #include "island.hpp"
 #include "keys.hpp"
 #include "neighbourhood.hpp"
-#include "page.hpp"
 #include "show_options.hpp"
 #include "wrap.hpp"
 
@@ -192,47 +191,11 @@ void writeRecording(steps::Recorder& recorder, const std::vector<int>& keys, ste
     json.end();
 }
 
-// Up to this many keys the page's island is the plain JSON; past it, the
-// JSON compressed in members that the page decodes one at a time
-// (island.hpp): 1,000 keys make 4 MB of JSON.
-constexpr std::size_t kPlainIslandKeys = 100;
-
-// The recording compressed, one gzip member for the head and one for every
-// page::kGroup insertions; the index gathered on the way.
-void writeEncodedRecording(steps::Recorder& recorder, const std::vector<int>& keys,
-                           steps::Sink& island, page::Index& index,
-                           std::vector<std::size_t>& members) {
-    page::GzipMembers gzip(island);
-    steps::JsonWriter json(gzip, keys);
-    gzip.cut();
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const steps::Insertion insertion = recorder.insert(keys[i]);
-        json.insertion(insertion);
-        index.add(insertion);
-        if ((i + 1) % page::kGroup == 0 && i + 1 != keys.size()) {
-            gzip.cut();
-        }
-    }
-    json.end();
-    gzip.finish();
-    members = gzip.members();
-}
-
 // --format html: the stepper page, the recording streamed into it.
 void writePage(steps::Recorder& recorder, const std::vector<int>& keys, steps::Sink& out) {
     const std::string title = "rbtree-show: " + std::to_string(keys.size()) +
                               (keys.size() == 1 ? " insertion" : " insertions");
-    if (keys.size() <= kPlainIslandKeys) {
-        page::write(out, {title, "", page::stepperScript(), ""},
-                    [&](steps::Sink& island) { writeRecording(recorder, keys, island); });
-        return;
-    }
-    page::Index index;
-    std::vector<std::size_t> members;
-    page::write(
-        out, {title, "", page::stepperScript(), page::kEncoding},
-        [&](steps::Sink& island) { writeEncodedRecording(recorder, keys, island, index, members); },
-        [&](steps::Sink& island) { index.write(island, members); });
+    page::writeStepperPage(out, title, keys, [&](int key) { return recorder.insert(key); });
 }
 
 void drawTree(std::ostream& out, Format format, const TreeNode* root, bool color) {

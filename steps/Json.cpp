@@ -61,18 +61,25 @@ void appendNode(std::string& out, int node) {
     }
 }
 
+// A change's node, color, left and right, each after its label.
+void appendChangeValues(std::string& out, const Change& change,
+                        const std::array<const char*, 4>& labels) {
+    out += labels[0];
+    appendNumber(out, change.node);
+    out += labels[1];
+    appendNumber(out, change.state.color);
+    out += labels[2];
+    appendNode(out, change.state.left);
+    out += labels[3];
+    appendNode(out, change.state.right);
+}
+
 void appendChanges(std::string& out, const std::vector<Change>& changes) {
     out += '[';
     for (std::size_t i = 0; i < changes.size(); ++i) {
-        const Change& change = changes[i];
-        out += i == 0 ? "{\"node\":" : ",{\"node\":";
-        appendNumber(out, change.node);
-        out += ",\"color\":";
-        appendNumber(out, change.state.color);
-        out += ",\"left\":";
-        appendNode(out, change.state.left);
-        out += ",\"right\":";
-        appendNode(out, change.state.right);
+        out += i == 0 ? "{" : ",{";
+        appendChangeValues(out, changes[i],
+                           {"\"node\":", ",\"color\":", ",\"left\":", ",\"right\":"});
         out += '}';
     }
     out += ']';
@@ -221,15 +228,11 @@ void appendNames(std::string& out, const std::vector<std::pair<int, std::string>
     out += names.empty() ? "[]" : "]";
 }
 
-void appendTree(std::string& out, int root, const std::vector<Change>& changes) {
+void appendTree(std::string& out, const TreeLeft& left) {
     out += '[';
-    appendNumber(out, root);
-    for (const Change& change : changes) {
-        for (const int value :
-             {change.node, change.state.color, change.state.left, change.state.right}) {
-            out += ',';
-            appendNumber(out, value);
-        }
+    appendNode(out, left.root);
+    for (const Change& change : left.nodes) {
+        appendChangeValues(out, change, {",", ",", ",", ","});
     }
     out += ']';
 }

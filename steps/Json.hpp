@@ -56,10 +56,10 @@ void appendInsertion(std::string& out, const Insertion& insertion);
 // Appends an insertion's "names": [[node, "name"], ...].
 void appendNames(std::string& out, const std::vector<std::pair<int, std::string>>& names);
 
-// Appends the tree an insertion leaves, as the page's index lists it:
-// [root, node, color, left, right, node, ...] for the nodes it changed, in
-// their state at its end; -1 for no node.
-void appendTree(std::string& out, int root, const std::vector<Change>& changes);
+// Appends the tree an insertion leaves, flat: [root, node, color, left,
+// right, node, ...] for the nodes it changed; null for no node, as in the
+// steps.
+void appendTree(std::string& out, const TreeLeft& left);
 
 // Each call writes its part of the document into the sink, or throws as the
 // sink does (then the document is unfinished and the writer of no more use).

@@ -9,6 +9,7 @@
 #include <functional>
 #include <ios>
 #include <iostream>
+#include <iterator>
 #include <new>
 #include <streambuf>
 #include <utility>
@@ -24,6 +25,8 @@ Event eventOf(EventKind kind, int node) {
     event.node = node;
     return event;
 }
+
+int nodeOf(const Change& change) { return change.node; }
 
 }  // namespace
 
@@ -178,7 +181,7 @@ void Recorder::takeInWholeTree() {
 Insertion Recorder::insert(int key) {
     const int number = static_cast<int>(names_.size());
     TreeNode* node = addNode(key);
-    Insertion insertion{key, number, {}, rulesChecked(), {}};
+    Insertion insertion{key, number, {}, rulesChecked(), {}, {}};
     for (const int renamed : names_.renamedByLast()) {
         insertion.names.emplace_back(renamed, names_(renamed));
     }
@@ -186,7 +189,26 @@ Insertion Recorder::insert(int key) {
     runInsert(node);
     recordStep(std::nullopt);
     recording_ = nullptr;
+    std::vector<int> changed;
+    for (const Step& step : insertion.steps) {
+        std::transform(step.changes.begin(), step.changes.end(), std::back_inserter(changed),
+                       nodeOf);
+    }
+    insertion.left = treeLeft(std::move(changed));
     return insertion;
+}
+
+// The tree an insertion leaves, from the nodes it changed (in any order,
+// repeated or not): each as the recorder knows it now.
+TreeLeft Recorder::treeLeft(std::vector<int> changed) const {
+    std::sort(changed.begin(), changed.end());
+    changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+    TreeLeft left{root_, {}};
+    left.nodes.reserve(changed.size());
+    for (const int node : changed) {
+        left.nodes.push_back({node, known_[node].state});
+    }
+    return left;
 }
 
 // The tree is taken in at every trace line that can follow a change (see
@@ -206,19 +228,12 @@ Recorder::Outcome Recorder::insertQuietly(int key) {
     lastCursors_ = cursorsNow();
     broken_ = TreeRule::None;
     brokenAt_ = kNoNode;
-    Outcome outcome{lines_ + 1, {}, root_, {}};
+    std::vector<int> changed(quiet.changes.size());
+    std::transform(quiet.changes.begin(), quiet.changes.end(), changed.begin(), nodeOf);
+    Outcome outcome{lines_ + 1, treeLeft(std::move(changed)), {}};
     for (const int renamed : names_.renamedByLast()) {
         outcome.names.emplace_back(renamed, names_(renamed));
     }
-    for (const Change& change : quiet.changes) {
-        outcome.changes.push_back({change.node, known_[change.node].state});
-    }
-    const auto byNode = [](const Change& a, const Change& b) { return a.node < b.node; };
-    std::sort(outcome.changes.begin(), outcome.changes.end(), byNode);
-    outcome.changes.erase(
-        std::unique(outcome.changes.begin(), outcome.changes.end(),
-                    [](const Change& a, const Change& b) { return a.node == b.node; }),
-        outcome.changes.end());
     return outcome;
 }
 

@@ -49,14 +49,12 @@ public:
     // the recorder and its tree are then of no more use.
     Insertion insert(int key);
 
-    // What an insertion did, without its steps: how many it had, each node
-    // it changed as it left it (the new node among them; by number), the
-    // root then and the names it gave.
+    // What an insertion did, without its steps: how many it had, the tree
+    // it left and the names it gave (as Insertion's).
     struct Outcome {
         std::size_t steps = 0;
-        std::vector<Change> changes;
-        int root = kNoNode;
-        std::vector<std::pair<int, std::string>> names;  // as Insertion's
+        TreeLeft left;
+        std::vector<std::pair<int, std::string>> names;
     };
 
     // Inserts a new node holding `key` without recording its steps (the
@@ -117,6 +115,7 @@ private:
     void addFirstHalf(Event& event, const Step& step,
                       const std::vector<std::optional<NodeState>>& before);
     void checkRules(Step& step);
+    TreeLeft treeLeft(std::vector<int> changed) const;
 
     // The nodes, in blocks that never move; a node's number is its place.
     static constexpr int kBlock = 1024;

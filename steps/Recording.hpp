@@ -72,6 +72,15 @@ struct Step {
     std::optional<Event> event;        // a flip or a rotation, if the step made one
 };
 
+// The tree an insertion leaves, as changes from the tree before it: the
+// root when Insert returned and each node the insertion changed, as it left
+// it, by increasing number. Applied in order from the empty tree, the trees
+// of the insertions give the tree after any of them without its steps.
+struct TreeLeft {
+    int root = kNoNode;
+    std::vector<Change> nodes;
+};
+
 struct Insertion {
     int key;
     int node;
@@ -80,6 +89,7 @@ struct Insertion {
     // The nodes the words name apart from their key from this insertion on,
     // as "5 (2nd)": those of a key inserted more than once (NodeNames).
     std::vector<std::pair<int, std::string>> names;
+    TreeLeft left;  // the tree it leaves
 };
 
 }  // namespace steps

@@ -300,7 +300,8 @@ TEST_F(ShowMemoryTest, APageIsWrittenWholeInLittleMemory) {
     EXPECT_GT(page.size(), 2'000'000u);
     EXPECT_TRUE(endsWith(page, "</html>\n"));
     EXPECT_NE(page.find("data-encoding=\"gzip base64\""), std::string::npos);
-    EXPECT_NE(page.find("]],\"names\":{}}</script>"), std::string::npos)
+    EXPECT_NE(page.find("]]}</script>\n<script type=\"application/json\" id=\"rbtree-code\">"),
+              std::string::npos)
         << "the index is not whole";
 }
 

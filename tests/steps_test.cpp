@@ -406,7 +406,9 @@ TEST(RecorderTest, ReplayingTheChangesGivesTheLiveTreeAtEveryStep) {
 // A recorder that inserted keys quietly, in stretches, records each other
 // insertion exactly as one that recorded them all: steps, explanations,
 // stale cursors and rules, past the size beyond which the rules are not
-// checked too. What a quiet insertion reports is what its recording shows.
+// checked too. What a quiet insertion reports is what its recording shows,
+// and the tree each insertion leaves, quiet or recorded, is the replay of
+// its steps.
 // The two recorders take turns with the process-wide cursors.
 TEST(RecorderTest, QuietInsertionsLeaveTheNextRecordingAsIfRecorded) {
     std::mt19937 rng(20261218);
@@ -416,9 +418,13 @@ TEST(RecorderTest, QuietInsertionsLeaveTheNextRecordingAsIfRecorded) {
     steps::Recorder quiet;
     std::map<int, steps::NodeState> tree;  // as the recording has it
     std::map<int, steps::NodeState> quietTree;
+    std::map<int, steps::NodeState> leftTree;  // by the trees the recorded insertions leave
     int root = kNoNode;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const Insertion insertion = recorded.insert(keys[i]);
+        for (const steps::Change& change : insertion.left.nodes) {
+            leftTree[change.node] = change.state;
+        }
         if (i % 7 == 3 || i % 7 == 4) {
             std::string expected;
             std::string seen;
@@ -431,12 +437,14 @@ TEST(RecorderTest, QuietInsertionsLeaveTheNextRecordingAsIfRecorded) {
                 }
                 root = step.root.value_or(root);
             }
+            ASSERT_TRUE(leftTree == tree) << "insertion " << i;
+            ASSERT_EQ(insertion.left.root, root) << "insertion " << i;
             continue;
         }
         // Applied to the tree before it, what the quiet insertion reports
         // gives the tree the recorded one leaves.
         const steps::Recorder::Outcome outcome = quiet.insertQuietly(keys[i]);
-        for (const steps::Change& change : outcome.changes) {
+        for (const steps::Change& change : outcome.left.nodes) {
             quietTree[change.node] = change.state;
         }
         for (const Step& step : insertion.steps) {
@@ -448,7 +456,9 @@ TEST(RecorderTest, QuietInsertionsLeaveTheNextRecordingAsIfRecorded) {
         ASSERT_EQ(outcome.steps, insertion.steps.size()) << "insertion " << i;
         ASSERT_EQ(outcome.names, insertion.names) << "insertion " << i;
         ASSERT_TRUE(quietTree == tree) << "insertion " << i;
-        ASSERT_EQ(outcome.root, root) << "insertion " << i;
+        ASSERT_TRUE(leftTree == tree) << "insertion " << i;
+        ASSERT_EQ(outcome.left.root, root) << "insertion " << i;
+        ASSERT_EQ(insertion.left.root, root) << "insertion " << i;
     }
 }
 

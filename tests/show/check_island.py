@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
-"""Checks the data island of rbtree-show --format html against --format json
-for the same keys: a small page holds the JSON itself; a large one holds it
-gzip-compressed and base64-encoded (data-encoding="gzip base64"), which must
-decode, as any tool would decode it, to exactly the JSON. Each gzip member
-must decode alone from its slice of the island, as the page decodes it, and
-the index must agree with the recording: the members' lengths, the keys,
-each insertion's step count, the tree it leaves and the names it gives. Such a
-page must be ASCII throughout: a single other character makes a browser
-decode the stretch of the page around it, island and all, as two-byte text.
+"""Checks the page of rbtree-show --format html against --format json for the
+same keys. A small page's island holds the JSON itself; a large one's
+(data-encoding="gzip base64") holds gzip members, each of which must decode
+alone, from its slice of the island and as any tool would decode it, to the
+JSON array of its group of insertions, exactly as the JSON has them. The
+index must agree with the recording: the members' lengths, the keys, each
+insertion's step count and names, and the trees the insertions leave, which
+applied one after the other must give the tree that replaying every step's
+changes gives. For 3 2 1 and 22 7 10 the index must be the golden one the
+page modules' tests read. An encoded page must be ASCII throughout: a
+single other character makes a browser decode the stretch of the page
+around it, island and all, as two-byte text.
 
 usage: check_island.py RBTREE_SHOW
 """
@@ -15,6 +18,7 @@ import base64
 import gzip
 import json
 import random
+import pathlib
 import re
 import subprocess
 import sys
@@ -29,51 +33,61 @@ def output(show, fmt, keys):
                           check=True).stdout
 
 
-def trees_after(document):
-    """For each insertion: the root and every node it changed, as it left them."""
-    root = -1
-    for insertion in document["insertions"]:
-        nodes = {}
+def check_trees(document, trees):
+    """The trees the index gives, applied in order, against the replay of every step."""
+    assert len(trees) == len(document["insertions"]), "one tree per insertion"
+    replayed, left, root = {}, {}, None
+    for i, (insertion, tree) in enumerate(zip(document["insertions"], trees)):
         for step in insertion["steps"]:
             for change in step["changes"]:
-                nodes[change["node"]] = [change["color"], -1 if change["left"] is None else change["left"],
-                                         -1 if change["right"] is None else change["right"]]
-            if "root" in step:
-                root = step["root"]
-        yield [root] + [value for node in sorted(nodes) for value in [node] + nodes[node]]
+                replayed[change["node"]] = [change["color"], change["left"], change["right"]]
+            root = step.get("root", root)
+        nodes = tree[1:]
+        assert len(nodes) % 4 == 0, f"insertion {i}: a tree of whole nodes"
+        for at in range(0, len(nodes), 4):
+            left[nodes[at]] = nodes[at + 1:at + 4]
+        assert tree[0] == root and left == replayed, f"insertion {i}: the tree it leaves"
+
+
+def index_of(page):
+    return INDEX.search(page).group(1)
 
 
 def check(show, keys):
     expected = output(show, "json", keys)
+    document = json.loads(expected)
     page = output(show, "html", keys).decode()
     island = ISLAND.search(page)
     assert island, "no island"
+    index = json.loads(index_of(page))
+    assert index["steps"] == [len(i["steps"]) for i in document["insertions"]], "step counts"
+    check_trees(document, index["trees"])
     if island.group(2) is None:
         assert island.group(3).encode() == expected.replace(b"<", b"\\u003c"), "plain island differs"
         return "plain"
     assert island.group(2) == "gzip base64", island.group(2)
     assert page.isascii(), "an encoded page holds a character outside ASCII"
     text = island.group(3)
-    assert gzip.decompress(base64.b64decode(text, validate=True)) == expected, "decoded island differs"
-
-    index = json.loads(INDEX.search(page).group(1))
     members = index["members"]
-    assert sum(members) == len(text), "members do not cover the island"
-    pieces, at = [], 0
-    for length in members:
-        pieces.append(gzip.decompress(base64.b64decode(text[at:at + length], validate=True)))
-        at += length
-    assert b"".join(pieces) == expected, "members decoded one by one differ"
-    document = json.loads(expected)
     group = index["group"]
-    assert len(members) == 1 + -(-len(keys) // group), (len(members), group)
-    assert json.loads(pieces[0].decode() + "]}")["keys"] == keys, "the first member is not the head"
+    assert sum(members) == len(text), "members do not cover the island"
+    assert len(members) == -(-len(keys) // group), (len(members), group)
+    insertions, at = [], 0
+    for m, length in enumerate(members):
+        member = json.loads(gzip.decompress(base64.b64decode(text[at:at + length], validate=True)))
+        assert member == document["insertions"][m * group:(m + 1) * group], f"member {m}"
+        insertions += member
+        at += length
+    assert insertions == document["insertions"], "the members hold every insertion"
     assert index["keys"] == keys, "the index's keys"
-    assert index["steps"] == [len(i["steps"]) for i in document["insertions"]], "step counts"
-    assert index["trees"] == list(trees_after(document)), "trees after each insertion"
     assert index["names"] == {str(i): insertion["names"] for i, insertion in enumerate(document["insertions"])
                               if "names" in insertion}, "names"
     return "encoded"
+
+
+def check_golden(show, keys):
+    golden = pathlib.Path(__file__).with_name("index-" + "-".join(map(str, keys)) + ".json")
+    assert index_of(output(show, "html", keys).decode()) + "\n" == golden.read_text(), f"{golden.name} is stale"
 
 
 def main():
@@ -82,6 +96,8 @@ def main():
     cases = [list(range(1, 9)), generator.sample(range(-10**6, 10**6), 100),
              generator.sample(range(-10**6, 10**6), 101), [generator.randrange(300) for _ in range(1000)]]
     kinds = [check(show, keys) for keys in cases]
+    for keys in ([3, 2, 1], [22, 7, 10]):
+        check_golden(show, keys)
     assert kinds == ["plain", "plain", "encoded", "encoded"], kinds
     print("islands:", ", ".join(f"{len(k)} keys {kind}" for k, kind in zip(cases, kinds)))
     return 0

@@ -36,7 +36,7 @@ test('an address names the step it says, ends taken as the nearest end', () => {
 });
 
 test('no address names a step of an empty recording', () => {
-  assert.equal(stepFromHash('#step=1', new Replay({ keys: [], insertions: [] })), null);
+  assert.equal(stepFromHash('#step=1', new Replay({ keys: [], insertions: [], trees: [] })), null);
 });
 
 test('every step has an address that names it', () => {

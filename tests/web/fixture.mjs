@@ -1,26 +1,29 @@
-// Recordings for the module tests: rbtree-show's golden JSON for 3 2 1
-// and 22 7 10, and trees built by hand.
+// Recordings for the module tests: rbtree-show's golden JSON and page index
+// for 3 2 1 and 22 7 10, and trees built by hand.
 import { readFileSync } from 'node:fs';
 
 const golden = (name) => JSON.parse(readFileSync(new URL(`../show/${name}`, import.meta.url), 'utf8'));
-export const recording321 = golden('json-3-2-1.json');
+// A recording as the page reads it: the JSON and, from the page's index,
+// the tree each insertion leaves.
+const recording = (keys) => ({ ...golden(`json-${keys}.json`), trees: golden(`index-${keys}.json`).trees });
+export const recording321 = recording('3-2-1');
 // 22 7 10: a double rotation at the end.
-export const recording22710 = golden('json-22-7-10.json');
+export const recording22710 = recording('22-7-10');
 
 // A tree in the arrays a Replay keeps, made by inserting `keys` into a plain
 // search tree (no balancing), so shapes of any depth can be laid out.
 export function searchTree(keys) {
   const n = keys.length;
-  const tree = { keys, left: new Int32Array(n).fill(-1), right: new Int32Array(n).fill(-1), root: -1 };
+  const tree = { keys, left: new Array(n).fill(null), right: new Array(n).fill(null), root: null };
   keys.forEach((key, node) => {
-    if (tree.root === -1) {
+    if (tree.root === null) {
       tree.root = node;
       return;
     }
     let at = tree.root;
     for (;;) {
       const side = key < keys[at] ? tree.left : tree.right;
-      if (side[at] === -1) {
+      if (side[at] === null) {
         side[at] = node;
         return;
       }

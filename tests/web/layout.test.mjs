@@ -9,7 +9,7 @@ import { randomKeys, searchTree } from './fixture.mjs';
 function expected(tree, columnWidth) {
   const places = [];
   const visit = (node, depth, parent) => {
-    if (node === -1) return;
+    if (node === null) return;
     visit(tree.left[node], depth + 1, node);
     places.push({ node, x: (places.length + 0.5) * columnWidth, y: (depth + 1) * ROW, parent });
     visit(tree.right[node], depth + 1, node);
@@ -47,14 +47,14 @@ test('nodes stand in in-order columns and depth rows, under their parents', () =
 
 test('a node off the tree is not shown', () => {
   const tree = searchTree([2, 1, 3]);
-  tree.right[0] = -1;  // 3 unlinked, as before its insertion
+  tree.right[0] = null;  // 3 unlinked, as before its insertion
   assert.deepEqual(layOut(tree, 10).shown, [1, 0]);
 });
 
 test('a chain of 100,000 nodes is laid out without running out of stack', () => {
   const n = 100000;
-  const chain = { keys: new Array(n).fill(0), root: 0, left: new Int32Array(n).fill(-1),
-    right: Int32Array.from({ length: n }, (_, i) => (i + 1 < n ? i + 1 : -1)) };
+  const chain = { keys: new Array(n).fill(0), root: 0, left: new Array(n).fill(null),
+    right: Array.from({ length: n }, (_, i) => (i + 1 < n ? i + 1 : null)) };
   const layout = layOut(chain, 1);
   assert.equal(layout.shown.length, n);
   assert.equal(layout.deepest, n - 1);

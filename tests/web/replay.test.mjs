@@ -19,11 +19,11 @@ test('the insertions flatten into one list of steps', () => {
   assert.deepEqual(replay.starts, [0, 3, 10]);
   assert.deepEqual(replay.steps[12], { insertion: 2, index: 2, step: recording321.insertions[2].steps[2] });
   assert.equal(replay.at, -1);
-  assert.equal(replay.root, -1);
+  assert.equal(replay.root, null);
 });
 
 test('an empty recording has no steps', () => {
-  const replay = new Replay({ keys: [], insertions: [] });
+  const replay = new Replay({ keys: [], insertions: [], trees: [] });
   assert.deepEqual(replay.steps, []);
   assert.deepEqual(replay.starts, []);
 });
@@ -32,11 +32,11 @@ test('the trees of 3 2 1: the root, a red left child, then the rotation', () => 
   const replay = new Replay(recording321);
   const cases = [
     // [flat step, root, colors (1 red), left, right]
-    [1, -1, [1, 1, 1], [-1, -1, -1], [-1, -1, -1]],
-    [2, 0, [0, 1, 1], [-1, -1, -1], [-1, -1, -1]],
-    [7, 0, [0, 1, 1], [1, -1, -1], [-1, -1, -1]],
-    [17, 0, [0, 1, 1], [1, 2, -1], [-1, -1, -1]],
-    [18, 1, [1, 0, 1], [-1, 2, -1], [-1, 0, -1]],
+    [1, null, [1, 1, 1], [null, null, null], [null, null, null]],
+    [2, 0, [0, 1, 1], [null, null, null], [null, null, null]],
+    [7, 0, [0, 1, 1], [1, null, null], [null, null, null]],
+    [17, 0, [0, 1, 1], [1, 2, null], [null, null, null]],
+    [18, 1, [1, 0, 1], [null, 2, null], [null, 0, null]],
   ];
   for (const [at, root, color, left, right] of cases) {
     replay.goTo(at);
@@ -67,7 +67,7 @@ test('between the halves of a double rotation: 10 over 7 under 22, then any move
   const last = replay.steps.length - 1;
   replay.goToFirstHalf(last);
   // 22 red (colored before the first rotation), its left child 10, whose left child is 7.
-  assert.deepEqual(state(replay), { at: last - 1, root: 0, color: [1, 1, 1], left: [2, -1, 1], right: [-1, -1, -1] });
+  assert.deepEqual(state(replay), { at: last - 1, root: 0, color: [1, 1, 1], left: [2, null, 1], right: [null, null, null] });
   const direct = new Replay(recording22710);
   for (const target of [last, last - 1, 0]) {
     replay.goToFirstHalf(last);

@@ -1,17 +1,22 @@
 #include "island.hpp"
 
 #include "Json.hpp"
+#include "page.hpp"
 
 #include <zlib.h>
 
 #include <array>
+#include <cstdint>
 #include <limits>
-#include <map>
 #include <new>
+#include <string_view>
 
 namespace page {
 
 namespace {
+
+// The value of the island's data-encoding attribute.
+constexpr const char* kEncoding = "gzip base64";
 
 void appendBase64(std::string& out, std::string_view bytes) {
     static constexpr char kDigits[] =
@@ -31,27 +36,41 @@ void appendLittleEndian(std::string& out, std::uint32_t value) {
     }
 }
 
-}  // namespace
+// Compresses what is written into the current gzip member and writes each
+// finished member, base64-encoded, into the sink behind it. Throws as that
+// sink does.
+class GzipMembers : public steps::Sink {
+public:
+    explicit GzipMembers(steps::Sink& out) : out_(out) {
+        if (deflateInit2(&z_, kLevel, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY) != Z_OK) {
+            throw std::bad_alloc();
+        }
+    }
+    GzipMembers(const GzipMembers&) = delete;
+    GzipMembers& operator=(const GzipMembers&) = delete;
+    ~GzipMembers() override { deflateEnd(&z_); }
 
-struct GzipMembers::Stream {
-    z_stream z{};
+    void write(std::string_view bytes) override;
+    // Ends the current member (if anything was written into it).
+    void cut();
+
+    // The length of each member's base64 text, in order.
+    const std::vector<std::size_t>& members() const { return members_; }
+
+private:
+    void deflateInto(std::string_view bytes, int flush);
+
+    steps::Sink& out_;
+    z_stream z_{};
+    std::string compressed_;  // the current member's deflate data
+    std::uint32_t crc_ = 0;
+    std::uint32_t size_ = 0;  // of the member's input, modulo 2^32
+    bool open_ = false;
+    std::vector<std::size_t> members_;
 };
 
-GzipMembers::GzipMembers(steps::Sink& out) : out_(out), stream_(new Stream) {
-    if (deflateInit2(&stream_->z, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9,
-                     Z_DEFAULT_STRATEGY) != Z_OK) {
-        delete stream_;
-        throw std::bad_alloc();
-    }
-}
-
-GzipMembers::~GzipMembers() {
-    deflateEnd(&stream_->z);
-    delete stream_;
-}
-
 void GzipMembers::deflateInto(std::string_view bytes, int flush) {
-    z_stream& z = stream_->z;
+    z_stream& z = z_;
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
     z.avail_in = static_cast<uInt>(bytes.size());
     std::array<unsigned char, 16384> buffer;
@@ -104,63 +123,124 @@ void GzipMembers::cut() {
     out_.write(text);
     members_.push_back(text.size());
 
-    deflateReset(&stream_->z);
+    deflateReset(&z_);
     compressed_.clear();
     crc_ = 0;
     size_ = 0;
     open_ = false;
 }
 
-void GzipMembers::finish() { cut(); }
+// The index, gathered as the insertions are written (island.hpp).
+class Index {
+public:
+    void add(const steps::Insertion& insertion) {
+        steps_.push_back(insertion.steps.size());
+        trees_ += trees_.empty() ? "\n" : ",\n";
+        steps::appendTree(trees_, insertion.left);
+        if (!insertion.names.empty()) {
+            names_ += (names_.empty() ? "\"" : ",\"") + std::to_string(insertion.node) + "\":";
+            steps::appendNames(names_, insertion.names);
+        }
+    }
 
-void Index::add(const steps::Insertion& insertion) {
-    std::map<int, steps::NodeState> left;  // each changed node as the insertion left it
-    for (const steps::Step& step : insertion.steps) {
-        for (const steps::Change& change : step.changes) {
-            left[change.node] = change.state;
+    // {"steps": [count, ...], "trees": [TREE, ...]}: what a plain island
+    // does not hold.
+    void writePlain(steps::Sink& out) const {
+        out.write("{\"steps\":");
+        writeNumbers(out, steps_);
+        writeRest(out);
+    }
+
+    // {"group": G, "members": [base64 length, ...], "keys": [key, ...],
+    // "names": {"I": NAMES, ...}, "steps": ..., "trees": ...}
+    void writeEncoded(steps::Sink& out, const std::vector<int>& keys,
+                      const std::vector<std::size_t>& members) const {
+        out.write("{\"group\":" + std::to_string(kGroup) + ",\"members\":");
+        writeNumbers(out, members);
+        out.write(",\"keys\":");
+        writeNumbers(out, keys);
+        out.write(",\"names\":{" + names_ + "},\"steps\":");
+        writeNumbers(out, steps_);
+        writeRest(out);
+    }
+
+private:
+    // [n, ...], in pieces of about 4 kB.
+    template <typename Number>
+    static void writeNumbers(steps::Sink& out, const std::vector<Number>& numbers) {
+        std::string text = "[";
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            text += (i == 0 ? "" : ",") + std::to_string(numbers[i]);
+            if (text.size() >= 4096) {
+                out.write(text);
+                text.clear();
+            }
         }
-        if (step.root) {
-            root_ = *step.root;
-        }
+        out.write(text + "]");
     }
-    std::vector<steps::Change> changes;
-    changes.reserve(left.size());
-    for (const auto& [node, state] : left) {
-        changes.push_back({node, state});
+
+    void writeRest(steps::Sink& out) const {
+        out.write(",\"trees\":[");
+        out.write(trees_);
+        out.write("]}");
     }
-    trees_ += trees_.empty() ? "\n" : ",\n";
-    steps::appendTree(trees_, root_, changes);
-    if (!insertion.names.empty()) {
-        names_ += (names_.empty() ? "\"" : ",\"") + std::to_string(steps_.size()) + "\":";
-        steps::appendNames(names_, insertion.names);
+
+    std::vector<std::size_t> steps_;
+    std::string trees_;  // the "trees" array's items
+    std::string names_;  // the "names" object's members
+};
+
+// The recording as steps::JsonWriter writes it.
+void writePlain(steps::Sink& island, const std::vector<int>& keys, const Record& record,
+                Index& index) {
+    steps::JsonWriter json(island, keys);
+    for (const int key : keys) {
+        const steps::Insertion insertion = record(key);
+        json.insertion(insertion);
+        index.add(insertion);
     }
-    steps_.push_back(insertion.steps.size());
-    keys_.push_back(insertion.key);
+    json.end();
 }
 
-void Index::write(steps::Sink& out, const std::vector<std::size_t>& members) const {
-    constexpr std::size_t kPiece = 4096;
-    std::string text = "{\"group\":" + std::to_string(kGroup);
-    const auto put = [&](const std::string& item) {
-        text += item;
-        if (text.size() >= kPiece) {
-            out.write(text);
-            text.clear();
+// The insertions in gzip members of kGroup, each member the JSON array of
+// its insertions, one a line.
+std::vector<std::size_t> writeEncoded(steps::Sink& island, const std::vector<int>& keys,
+                                      const Record& record, Index& index) {
+    GzipMembers gzip(island);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const steps::Insertion insertion = record(keys[i]);
+        index.add(insertion);
+        std::string text = i % kGroup == 0 ? "[\n" : ",\n";
+        steps::appendInsertion(text, insertion);
+        if ((i + 1) % kGroup == 0 || i + 1 == keys.size()) {
+            text += "\n]";
         }
-    };
-    const auto putNumbers = [&](const char* name, const auto& numbers) {
-        put(std::string(",\"") + name + "\":[");
-        for (std::size_t i = 0; i < numbers.size(); ++i) {
-            put((i == 0 ? "" : ",") + std::to_string(numbers[i]));
+        gzip.write(text);
+        if ((i + 1) % kGroup == 0) {
+            gzip.cut();
         }
-        put("]");
-    };
-    putNumbers("members", members);
-    putNumbers("keys", keys_);
-    putNumbers("steps", steps_);
-    out.write(text + ",\"trees\":[");
-    out.write(trees_);
-    out.write("],\"names\":{" + names_ + "}}");
+    }
+    gzip.cut();
+    return gzip.members();
+}
+
+}  // namespace
+
+void writeStepperPage(steps::Sink& out, const std::string& title, const std::vector<int>& keys,
+                      const Record& record) {
+    Index index;
+    if (keys.size() <= kPlainIslandKeys) {
+        write(
+            out, {title, "", stepperScript(), ""},
+            [&](steps::Sink& island) { writePlain(island, keys, record, index); },
+            [&](steps::Sink& island) { index.writePlain(island); });
+        return;
+    }
+    std::vector<std::size_t> members;
+    write(
+        out, {title, "", stepperScript(), kEncoding},
+        [&](steps::Sink& island) { members = writeEncoded(island, keys, record, index); },
+        [&](steps::Sink& island) { index.writeEncoded(island, keys, members); });
 }
 
 }  // namespace page

@@ -1,21 +1,25 @@
-// The page's data island, #rbtree-steps: the recording as plain JSON, or,
-// with data-encoding="gzip base64", the same JSON gzip-compressed and
-// base64-encoded in members: the head with the keys, then one member for
-// every `group` insertions (web/page/island.hpp). #rbtree-index says where
-// each member lies in the island's text and what the page needs before it
-// decodes one: the keys, each insertion's number of steps, the tree it
-// leaves and the names it gives. The page decodes a member when one of its
-// insertions is shown, with the browser's own DecompressionStream; the
-// head, which the index repeats, it never needs.
+// Reads the recording the page carries (web/page/island.hpp writes it).
+// #rbtree-steps holds the insertions: the JSON of rbtree-show --format json,
+// or, with data-encoding="gzip base64", gzip members of `group` insertions,
+// each of which decodes alone to the JSON array of its insertions.
+// #rbtree-index holds what is needed before any is decoded: each
+// insertion's number of steps and the tree it leaves; for an encoded island
+// also the members' lengths, the keys and the names. The page decodes a
+// member when one of its insertions is shown, with the browser's own
+// DecompressionStream.
 export const ENCODING = 'gzip base64';
 
-// The recording of an island, for Replay.
+// The recording of an island and its index, for Replay.
 export function readIsland(island, indexElement) {
-  if (island.dataset.encoding === undefined) return JSON.parse(island.textContent);
+  const index = JSON.parse(indexElement.textContent);
+  if (island.dataset.encoding === undefined) {
+    const { keys, insertions } = JSON.parse(island.textContent);
+    return { keys, insertions, counts: index.steps, trees: index.trees };
+  }
   if (island.dataset.encoding !== ENCODING) {
     throw new Error(`the recording's encoding "${island.dataset.encoding}" is not known`);
   }
-  return readMembers(textOf(island), JSON.parse(indexElement.textContent));
+  return readMembers(textOf(island), index);
 }
 
 // `slice(start, end)` of an element's text. The parser leaves an island's
@@ -33,27 +37,20 @@ function textOf(element) {
 function readMembers(text, index) {
   const starts = [0];
   for (const length of index.members) starts.push(starts[starts.length - 1] + length);
-  const member = (m) => gunzip(text.slice(starts[m], starts[m + 1]));
   const { keys } = index;
   const insertions = keys.map((key, node) => ({ key, node, steps: new Array(index.steps[node]) }));
   for (const [at, names] of Object.entries(index.names)) insertions[at].names = names;
   const decoding = new Map();  // member -> the promise of its insertions
   const load = (i) => {
-    const m = 1 + Math.floor(i / index.group);
+    const m = Math.floor(i / index.group);
     if (!decoding.has(m)) {
-      decoding.set(m, member(m).then((json) => {
-        parseInsertions(json).forEach((insertion) => Object.assign(insertions[insertion.node], insertion));
+      decoding.set(m, gunzip(text.slice(starts[m], starts[m + 1])).then((json) => {
+        for (const insertion of JSON.parse(json)) Object.assign(insertions[insertion.node], insertion);
       }));
     }
     return decoding.get(m);
   };
   return { keys, insertions, counts: index.steps, trees: index.trees, load };
-}
-
-// A member's insertions: "\n{...}" or ",\n{...}" each, the last member
-// ending the document with "\n]}\n".
-export function parseInsertions(json) {
-  return JSON.parse('[' + json.replace(/^,/, '').replace(/\n\]\}\n$/, '') + ']');
 }
 
 // The bytes go straight into the stream: a Blob's stream would be read

@@ -17,12 +17,12 @@ export function layOut(replay, columnWidth) {
   let node = replay.root;
   let depth = 0;
   const depthOf = new Int32Array(n);
-  while (node !== -1 || stack.length > 0) {
-    while (node !== -1) {
+  while (node !== null || stack.length > 0) {
+    while (node !== null) {
       depthOf[node] = depth;
       stack.push(node);
       const left = replay.left[node];
-      if (left !== -1) parent[left] = node;
+      if (left !== null) parent[left] = node;
       node = left;
       depth += 1;
     }
@@ -33,7 +33,7 @@ export function layOut(replay, columnWidth) {
     deepest = Math.max(deepest, depth);
     shown.push(node);
     const right = replay.right[node];
-    if (right !== -1) parent[right] = node;
+    if (right !== null) parent[right] = node;
     node = right;
     depth += 1;
   }

@@ -32,7 +32,7 @@ using StepsWriter = std::function<void(steps::Sink& island)>;
 // {{SCRIPT}}, {{MODULE}} and {{ENCODING}} filled in, at {{CODE}} the
 // library's insertion code (steps::insertionCodeJson()), at {{STEPS}}
 // whatever `writeSteps` writes and at {{INDEX}}, after it, what
-// `writeIndex` writes (the index of an encoded island, island.hpp), each
+// `writeIndex` writes (the island's index, island.hpp), each
 // passed through a filter that keeps it safe inside <script> (every "<"
 // becomes the JSON escape \u003c). Streams: the page is written as it is
 // made and nothing holds it whole. An encoder of the

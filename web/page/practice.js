@@ -12,8 +12,8 @@ function inOrder(replay) {
   const nodes = [];
   const stack = [];
   let node = replay.root;
-  while (node !== -1 || stack.length > 0) {
-    for (; node !== -1; node = replay.left[node]) stack.push(node);
+  while (node !== null || stack.length > 0) {
+    for (; node !== null; node = replay.left[node]) stack.push(node);
     node = stack.pop();
     nodes.push(node);
     node = replay.right[node];

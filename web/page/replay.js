@@ -4,20 +4,23 @@
 // insertions before it left. Nothing of the algorithm is computed here: the
 // tree at a step is the replay of the changes of every step before it.
 //
-// A recording is {keys, insertions} as rbtree-show --format json writes it.
-// A large one may come with its steps not yet at hand: then it also gives,
-// for each insertion, `counts` (its number of steps) and `trees` (the tree
-// it leaves: its root, then node, color, left, right of each node it
-// changed; -1 for no node), and `load(i)`, which fills insertion i's steps
-// and returns a promise when it cannot do so at once. The steps of an
-// insertion not loaded are holes in `steps` until load() has filled them.
+// A recording is {keys, insertions} as rbtree-show --format json writes it,
+// with, for each insertion, `trees` (the tree it leaves: its root, then
+// node, color, left, right of each node it changed, as steps::appendTree
+// writes it and the page's index or the playground's module gives it).
+// "No node" is null, in the steps, the trees and the replay's own root,
+// left and right alike. A large recording may come with its steps not yet
+// at hand: then it also gives `counts` (each insertion's number of steps)
+// and `load(i)`, which fills insertion i's steps and returns a promise when
+// it cannot do so at once. The steps of an insertion not loaded are holes
+// in `steps` until load() has filled them.
 export class Replay {
   constructor(data) {
     this.keys = data.keys;
     this.insertions = data.insertions;
     this.loader = data.load || null;
     const counts = data.counts || this.insertions.map((insertion) => insertion.steps.length);
-    this.trees = data.trees || treesLeftBy(this.insertions);
+    this.trees = data.trees;
     this.starts = [];   // the flat index of each insertion's first step
     let total = 0;
     for (const count of counts) {
@@ -30,17 +33,17 @@ export class Replay {
     });
     const n = this.keys.length;
     this.color = new Int8Array(n).fill(1);
-    this.left = new Int32Array(n).fill(-1);
-    this.right = new Int32Array(n).fill(-1);
-    this.root = -1;
+    this.left = new Array(n).fill(null);
+    this.right = new Array(n).fill(null);
+    this.root = null;
     this.at = -1;         // the step whose changes were applied last; -1 before the first
     this.insertion = -1;  // the insertion whose steps are applied, or -1
     this.half = null;     // what goToFirstHalf replaced, while the tree is between two halves
     this.undo = new Array(total);
     // The tree after the first `count` insertions, kept to start each
     // insertion from without replaying the steps before it.
-    this.base = { color: new Int8Array(n).fill(1), left: new Int32Array(n).fill(-1),
-      right: new Int32Array(n).fill(-1), root: -1, count: 0 };
+    this.base = { color: new Int8Array(n).fill(1), left: new Array(n).fill(null),
+      right: new Array(n).fill(null), root: null, count: 0 };
   }
 
   // The insertion that flat step `at` belongs to. Precondition: 0 <= at < steps.length.
@@ -82,9 +85,7 @@ export class Replay {
     const at = ++this.at;
     const step = this.steps[at].step;
     const undo = this.applyChanges(step.changes);
-    if ('root' in step) {
-      this.root = step.root === null ? -1 : step.root;
-    }
+    if ('root' in step) this.root = step.root;
     this.undo[at] = undo;
   }
 
@@ -95,8 +96,8 @@ export class Replay {
       const node = change.node;
       undo.nodes.push([node, this.color[node], this.left[node], this.right[node]]);
       this.color[node] = change.color;
-      this.left[node] = change.left === null ? -1 : change.left;
-      this.right[node] = change.right === null ? -1 : change.right;
+      this.left[node] = change.left;
+      this.right[node] = change.right;
     }
     return undo;
   }
@@ -139,9 +140,9 @@ export class Replay {
     const base = this.base;
     if (count < base.count) {
       base.color.fill(1);
-      base.left.fill(-1);
-      base.right.fill(-1);
-      base.root = -1;
+      base.left.fill(null);
+      base.right.fill(null);
+      base.root = null;
       base.count = 0;
     }
     for (; base.count < count; ++base.count) {
@@ -161,8 +162,8 @@ export class Replay {
     this.leaveHalf();
     this.rebase(insertion);
     this.color.set(this.base.color);
-    this.left.set(this.base.left);
-    this.right.set(this.base.right);
+    this.left = this.base.left.slice();
+    this.right = this.base.right.slice();
     this.root = this.base.root;
     this.insertion = insertion;
     this.at = this.starts[insertion] - 1;
@@ -181,23 +182,4 @@ export class Replay {
 
 function atHand(insertion) {
   return insertion.steps.length === 0 || insertion.steps[0] !== undefined;
-}
-
-// The tree each insertion leaves, in the form of Replay's `trees`, from
-// their steps.
-function treesLeftBy(insertions) {
-  let root = -1;
-  return insertions.map((insertion) => {
-    const nodes = new Map();
-    for (const step of insertion.steps) {
-      for (const change of step.changes) {
-        nodes.set(change.node, [change.color, change.left === null ? -1 : change.left,
-          change.right === null ? -1 : change.right]);
-      }
-      if ('root' in step) root = step.root === null ? -1 : step.root;
-    }
-    const tree = [root];
-    for (const [node, [color, left, right]] of nodes) tree.push(node, color, left, right);
-    return tree;
-  });
 }

@@ -64,7 +64,7 @@ function pathOf(step, layout) {
 // bounds, and what each node and link is drawn as.
 export function sceneOf({ replay, entry, layout, sizes, found }) {
   const { step } = entry;
-  const rootX = replay.root === -1 ? sizes.columnWidth / 2 : layout.x[replay.root];
+  const rootX = replay.root === null ? sizes.columnWidth / 2 : layout.x[replay.root];
   const aboveRoot = { x: rootX, y: 0 };
   const places = cursorPlaces(replay, entry, layout, sizes.columnWidth, aboveRoot);
   const offsets = tagOffsets(places);

@@ -53,7 +53,7 @@ EMSCRIPTEN_KEEPALIVE const char* rbtree_add(const int* added, int count) {
         const steps::Recorder::Outcome outcome = recorder->insertQuietly(added[i]);
         counts += (i == 0 ? "" : ",") + std::to_string(outcome.steps);
         trees += i == 0 ? "\n" : ",\n";
-        steps::appendTree(trees, outcome.root, outcome.changes);
+        steps::appendTree(trees, outcome.left);
         if (!outcome.names.empty()) {
             names += (names.empty() ? "\"" : ",\"") + std::to_string(i) + "\":";
             steps::appendNames(names, outcome.names);

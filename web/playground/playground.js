@@ -218,7 +218,7 @@ function addressKeys(hash) {
 }
 
 function startPlayground(stepper, hash) {
-  stepper.load({ keys: [], insertions: [] }, 0);
+  stepper.load({ keys: [], insertions: [], trees: [] }, 0);
   $('input-message').textContent = 'Loading the library\u2026';
   window.RbtreeModule().then((module) => {
     const playground = new Playground(module, stepper);
