@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace show {
@@ -10,6 +11,10 @@ using rbtree::kBlack;
 using rbtree::kRed;
 
 namespace {
+
+// A column of the text drawing, or a place in the layout: 64-bit, since a
+// drawing of a large tree passes 2^31 columns long before it fills memory.
+using Column = std::int64_t;
 
 // A subtree left out of a drawing.
 constexpr std::string_view kElided = "...";
@@ -29,6 +34,54 @@ std::string label(const TreeNode* node) {
     }
 }
 
+// Text on its way to a stream, handed over some 64 KiB at a time: a drawing
+// is never held whole, and the stream is not called for every small piece.
+class Chunked {
+public:
+    explicit Chunked(std::ostream& out) : out_(out) { text_.reserve(kChunk + 256); }
+    Chunked(const Chunked&) = delete;
+    Chunked& operator=(const Chunked&) = delete;
+    ~Chunked() { flush(); }
+
+    Chunked& operator<<(std::string_view piece) {
+        text_.append(piece);
+        return flushWhenFull();
+    }
+    Chunked& operator<<(Column number) { return *this << std::string_view(std::to_string(number)); }
+    // `count` copies of `piece`.
+    void repeat(std::string_view piece, Column count) {
+        for (Column i = 0; i < count; ++i) {
+            *this << piece;
+        }
+    }
+    // `count` spaces.
+    void spaces(Column count) {
+        while (count > 0) {
+            const Column some = std::min<Column>(count, kChunk);
+            text_.append(static_cast<std::size_t>(some), ' ');
+            count -= some;
+            flushWhenFull();
+        }
+    }
+
+private:
+    static constexpr Column kChunk = 65536;
+
+    Chunked& flushWhenFull() {
+        if (static_cast<Column>(text_.size()) >= kChunk) {
+            flush();
+        }
+        return *this;
+    }
+    void flush() {
+        out_.write(text_.data(), static_cast<std::streamsize>(text_.size()));
+        text_.clear();
+    }
+
+    std::ostream& out_;
+    std::string text_;
+};
+
 // A node in the layout (nullptr for an elided subtree): its depth, the
 // places of its children in the layout (-1 for an empty link), and the columns it takes: from
 // `start`, with its links hanging from `middle`. The layout lists the nodes in in-order, side by
@@ -36,46 +89,59 @@ std::string label(const TreeNode* node) {
 struct Placed {
     const TreeNode* node;
     int depth;
-    int left;
-    int right;
-    int start = 0;
-    int middle = 0;
+    Column left;
+    Column right;
+    Column start = 0;
+    Column middle = 0;
 };
 
 // How wide a node is drawn, and where in that width its middle is.
 struct Extent {
-    int width;
-    int middle;
+    Column width;
+    Column middle;
 };
+
+// How many places the subtree's layout takes: its nodes down to depth
+// `levels` - 1 and one for each subtree below them.
+std::size_t placesOf(const TreeNode* node, int depth, int levels) {
+    if (node == nullptr) {
+        return 0;
+    }
+    if (depth == levels) {
+        return 1;
+    }
+    return 1 + placesOf(node->Sol(), depth + 1, levels) + placesOf(node->Sag(), depth + 1, levels);
+}
 
 // Appends the subtree's nodes down to depth `levels` - 1 in in-order, a
 // subtree below them as one elided place, and returns its top's place, or
 // -1 for an empty subtree. Recursive: the tool draws only the red-black
 // trees it builds, whose height is at most 2*log2(n+1).
-int layOut(const TreeNode* node, int depth, int levels, std::vector<Placed>& placed) {
+Column layOut(const TreeNode* node, int depth, int levels, std::vector<Placed>& placed) {
     if (node == nullptr) {
         return -1;
     }
     if (depth == levels) {
         placed.push_back({nullptr, depth, -1, -1});
-        return static_cast<int>(placed.size()) - 1;
+        return static_cast<Column>(placed.size()) - 1;
     }
-    const int left = layOut(node->Sol(), depth + 1, levels, placed);
+    const Column left = layOut(node->Sol(), depth + 1, levels, placed);
     placed.push_back({node, depth, left, -1});
-    const int place = static_cast<int>(placed.size()) - 1;
-    const int right = layOut(node->Sag(), depth + 1, levels, placed);
-    placed[place].right = right;
+    const auto place = static_cast<Column>(placed.size()) - 1;
+    const Column right = layOut(node->Sag(), depth + 1, levels, placed);
+    placed[static_cast<std::size_t>(place)].right = right;
     return place;
 }
 
 // The one layout step of text and SVG: each node in its in-order column,
 // `gap` columns apart, as wide as `extentOf` says.
 template <typename ExtentOf>
-std::vector<Placed> layOut(const TreeNode* root, int gap, ExtentOf extentOf,
+std::vector<Placed> layOut(const TreeNode* root, Column gap, ExtentOf extentOf,
                            int levels = kAllLevels) {
     std::vector<Placed> placed;
+    placed.reserve(placesOf(root, 0, levels));  // no copy on the way, at twice the size
     layOut(root, 0, levels, placed);
-    int column = 0;
+    Column column = 0;
     for (Placed& p : placed) {
         const Extent extent = extentOf(p.node);
         p.start = column;
@@ -102,32 +168,71 @@ std::string_view junction(bool left, bool right) {
     return left ? "┘" : "└";
 }
 
-// One line of the text drawing, written left to right; columns count
-// characters on screen, not bytes. The buffer is reused line after line.
+// One line of the text drawing, written left to right as it is made;
+// columns count characters on screen, not bytes.
 class Line {
 public:
-    void clear() {
-        text_.clear();
-        column_ = 0;
-    }
-    void put(int column, std::string_view text, int width) {
-        text_.append(static_cast<std::size_t>(column - column_), ' ');
-        text_.append(text);
+    explicit Line(Chunked& out) : out_(out) {}
+
+    void put(Column column, std::string_view text, Column width) {
+        out_.spaces(column - column_);
+        out_ << text;
         column_ = column + width;
     }
     // A run of `count` copies of a one-column piece.
-    void repeat(std::string_view piece, int count) {
-        for (int i = 0; i < count; ++i) {
-            text_.append(piece);
-        }
+    void repeat(std::string_view piece, Column count) {
+        out_.repeat(piece, count);
         column_ += count;
     }
-    const std::string& text() const { return text_; }
+    void end() {
+        out_ << "\n";
+        column_ = 0;
+    }
 
 private:
-    std::string text_;
-    int column_ = 0;
+    Chunked& out_;
+    Column column_ = 0;
 };
+
+// A node's tag, if it has one, in parentheses after its label.
+void appendTag(std::string& text, const TreeNode* node, const Tags& tags) {
+    const auto tag = tags.find(node);
+    if (node != nullptr && tag != tags.end()) {
+        text += "(" + tag->second + ")";
+    }
+}
+
+// A label of the text drawing as written: with ansiColor, red nodes red and
+// black ones bold.
+std::string painted(const std::string& text, const TreeNode* node, bool ansiColor) {
+    if (!ansiColor || node == nullptr) {
+        return text;
+    }
+    return (rbtree::isRed(node) ? "\x1b[31m" : "\x1b[1m") + text + "\x1b[0m";
+}
+
+// Under each parent at one depth: ┌──┴──┐ from its left child's middle to
+// its right child's, or half of that for one child.
+void putConnectors(Line& line, const std::vector<Placed>& placed,
+                   const std::vector<std::size_t>& atDepth) {
+    const auto middle = [&](Column place) {
+        return placed[static_cast<std::size_t>(place)].middle;
+    };
+    for (const std::size_t i : atDepth) {
+        const Placed& p = placed[i];
+        if (p.left >= 0) {
+            line.put(middle(p.left), "┌", 1);
+            line.repeat("─", p.middle - middle(p.left) - 1);
+        }
+        if (p.left >= 0 || p.right >= 0) {
+            line.put(p.middle, junction(p.left >= 0, p.right >= 0), 1);
+        }
+        if (p.right >= 0) {
+            line.repeat("─", middle(p.right) - p.middle - 1);
+            line.put(middle(p.right), "┐", 1);
+        }
+    }
+}
 
 }  // namespace
 
@@ -135,109 +240,110 @@ void drawText(std::ostream& out, const TreeNode* root, bool ansiColor, const Tag
               int levels) {
     // Each node takes its label's width and one space; its connectors hang
     // from the middle of its key and color, before any tag.
-    std::unordered_map<const TreeNode*, std::string> labelOf;
     const std::vector<Placed> placed = layOut(
         root, 1,
         [&](const TreeNode* node) {
-            std::string& text = labelOf[node] = label(node);
-            const int middle = static_cast<int>(text.size() - 1) / 2;
-            const auto tag = tags.find(node);
-            if (node != nullptr && tag != tags.end()) {
-                text += "(" + tag->second + ")";
-            }
-            return Extent{static_cast<int>(text.size()), middle};
+            std::string text = label(node);
+            const Column middle = static_cast<Column>(text.size() - 1) / 2;
+            appendTag(text, node, tags);
+            return Extent{static_cast<Column>(text.size()), middle};
         },
         levels);
     if (placed.empty()) {
         out << "(empty tree)\n";
         return;
     }
-    std::vector<int> start(placed.size());
-    std::vector<int> middle(placed.size());
-    std::vector<std::string> labels(placed.size());
-    std::vector<std::vector<int>> byDepth(static_cast<std::size_t>(depthOf(placed)));
+    std::vector<std::vector<std::size_t>> byDepth(static_cast<std::size_t>(depthOf(placed)));
+    std::vector<std::size_t> counts(byDepth.size());
+    for (const Placed& p : placed) {
+        ++counts[static_cast<std::size_t>(p.depth)];
+    }
+    for (std::size_t depth = 0; depth < byDepth.size(); ++depth) {
+        byDepth[depth].reserve(counts[depth]);
+    }
     for (std::size_t i = 0; i < placed.size(); ++i) {
-        labels[i] = labelOf[placed[i].node];
-        start[i] = placed[i].start;
-        middle[i] = placed[i].middle;
-        byDepth[placed[i].depth].push_back(static_cast<int>(i));
+        byDepth[static_cast<std::size_t>(placed[i].depth)].push_back(i);
     }
 
-    Line line;
+    Chunked chunked(out);
+    Line line(chunked);
     for (std::size_t depth = 0; depth < byDepth.size(); ++depth) {
-        line.clear();
-        for (int i : byDepth[depth]) {
-            const bool red = rbtree::isRed(placed[i].node);
-            const bool plain = !ansiColor || placed[i].node == nullptr;
-            const int width = static_cast<int>(labels[i].size());
-            line.put(start[i],
-                     plain ? labels[i] : (red ? "\x1b[31m" : "\x1b[1m") + labels[i] + "\x1b[0m",
-                     width);
+        for (const std::size_t i : byDepth[depth]) {
+            std::string text = label(placed[i].node);
+            appendTag(text, placed[i].node, tags);
+            line.put(placed[i].start, painted(text, placed[i].node, ansiColor),
+                     static_cast<Column>(text.size()));
         }
-        out << line.text() << '\n';
+        line.end();
         if (depth + 1 == byDepth.size()) {
             break;
         }
-        // Under each parent: ┌──┴──┐ from its left child's middle to its
-        // right child's, or half of that for one child.
-        line.clear();
-        for (int i : byDepth[depth]) {
-            const Placed& p = placed[i];
-            if (p.left >= 0) {
-                line.put(middle[p.left], "┌", 1);
-                line.repeat("─", middle[i] - middle[p.left] - 1);
-            }
-            if (p.left >= 0 || p.right >= 0) {
-                line.put(middle[i], junction(p.left >= 0, p.right >= 0), 1);
-            }
-            if (p.right >= 0) {
-                line.repeat("─", middle[p.right] - middle[i] - 1);
-                line.put(middle[p.right], "┐", 1);
-            }
-        }
-        out << line.text() << '\n';
+        putConnectors(line, placed, byDepth[depth]);
+        line.end();
     }
 }
 
-std::string drawDot(const TreeNode* root) {
-    std::string out =
-        "digraph rbtree {\n"
-        "  graph [ordering=out];\n"
-        "  node [shape=circle, style=filled, fontname=\"Helvetica\", fontcolor=white];\n";
+void drawDot(std::ostream& stream, const TreeNode* root) {
+    Chunked out(stream);
+    out << "digraph rbtree {\n"
+           "  graph [ordering=out];\n"
+           "  node [shape=circle, style=filled, fontname=\"Helvetica\", fontcolor=white];\n";
     // Pre-order numbering, with the links listed left then right.
     std::vector<std::pair<const TreeNode*, std::string>> stack;
     if (root != nullptr) {
         stack.emplace_back(root, "n0");
     }
-    int nodes = 1;
-    int nils = 0;
+    Column nodes = 1;
+    Column nils = 0;
     while (!stack.empty()) {
         const auto [node, name] = stack.back();
         stack.pop_back();
         const bool red = rbtree::isRed(node);
-        out += "  " + name + " [label=\"" + std::to_string(node->getKey()) +
-               "\", fillcolor=" + (red ? "\"#c62828\"" : "\"#212121\"") + "];\n";
+        out << "  " << name << " [label=\"" << Column{node->getKey()}
+            << "\", fillcolor=" << (red ? "\"#c62828\"" : "\"#212121\"") << "];\n";
         std::vector<std::pair<const TreeNode*, std::string>> children;
         for (const TreeNode* child : {node->Sol(), node->Sag()}) {
             std::string childName;
             if (child == nullptr) {
                 childName = "nil" + std::to_string(nils++);
-                out.append("  ").append(childName).append(
-                    " [shape=point, width=0.08, fillcolor=\"#212121\"];\n");
+                out << "  " << childName << " [shape=point, width=0.08, fillcolor=\"#212121\"];\n";
             } else {
                 childName = "n" + std::to_string(nodes++);
                 children.emplace_back(child, childName);
             }
-            out.append("  ").append(name).append(" -> ").append(childName).append(";\n");
+            out << "  " << name << " -> " << childName << ";\n";
         }
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             stack.push_back(*it);
         }
     }
-    return out + "}\n";
+    out << "}\n";
 }
 
-std::string drawSvg(const TreeNode* root) {
+// The SVG's fixed sizes, in pixels: a node's half height, a row, the margin.
+constexpr std::int64_t kRadiusY = 16;
+constexpr std::int64_t kRowHeight = 64;
+constexpr std::int64_t kMargin = 12;
+
+SvgGeometry svgGeometry(std::int64_t columns, std::int64_t longestKey, std::int64_t depth) {
+    SvgGeometry geometry{};
+    geometry.radiusX = std::max<std::int64_t>(16, longestKey * 9 / 2 + 8);
+    geometry.columnWidth = 2 * geometry.radiusX + 8;
+    geometry.width = 2 * kMargin + std::max<std::int64_t>(1, columns) * geometry.columnWidth;
+    geometry.height =
+        2 * kMargin + std::max<std::int64_t>(1, depth) * kRowHeight - (kRowHeight - 2 * kRadiusY);
+    return geometry;
+}
+
+std::int64_t SvgGeometry::x(std::int64_t column) const {
+    return kMargin + column * columnWidth + columnWidth / 2;
+}
+
+std::int64_t SvgGeometry::y(std::int64_t depth) const {
+    return kMargin + depth * kRowHeight + kRadiusY;
+}
+
+void drawSvg(std::ostream& stream, const TreeNode* root) {
     // One column a node, each wide enough for the longest key.
     const std::vector<Placed> placed = layOut(root, 0, [](const TreeNode*) {
         return Extent{1, 0};
@@ -246,55 +352,46 @@ std::string drawSvg(const TreeNode* root) {
     for (const Placed& p : placed) {
         longest = std::max(longest, std::to_string(p.node->getKey()).size());
     }
-    const int radiusX = std::max(16, static_cast<int>(longest) * 9 / 2 + 8);
-    const int columnWidth = 2 * radiusX + 8;
-    constexpr int kRadiusY = 16;
-    constexpr int kRowHeight = 64;
-    constexpr int kMargin = 12;
-    const int columns = std::max(1, static_cast<int>(placed.size()));
-    const int width = 2 * kMargin + columns * columnWidth;
-    const int height =
-        2 * kMargin + std::max(1, depthOf(placed)) * kRowHeight - (kRowHeight - 2 * kRadiusY);
-    const auto x = [&](int place) {
-        return kMargin + placed[place].middle * columnWidth + columnWidth / 2;
+    const SvgGeometry at = svgGeometry(static_cast<std::int64_t>(placed.size()),
+                                       static_cast<std::int64_t>(longest), depthOf(placed));
+    const auto x = [&](Column place) {
+        return at.x(placed[static_cast<std::size_t>(place)].middle);
     };
-    const auto y = [&](int depth) { return kMargin + depth * kRowHeight + kRadiusY; };
+    const auto y = [&](Column place) {
+        return at.y(placed[static_cast<std::size_t>(place)].depth);
+    };
 
-    std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
-                      "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
-                      std::to_string(width) + " " + std::to_string(height) +
-                      "\" font-family=\"sans-serif\" font-size=\"14\">\n";
-    out += "<title>red-black tree of " + std::to_string(placed.size()) +
-           (placed.size() == 1 ? " key" : " keys") + "</title>\n";
+    Chunked out(stream);
+    out << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << at.width << "\" height=\""
+        << at.height << "\" viewBox=\"0 0 " << at.width << " " << at.height
+        << "\" font-family=\"sans-serif\" font-size=\"14\">\n";
+    out << "<title>red-black tree of " << static_cast<Column>(placed.size())
+        << (placed.size() == 1 ? " key" : " keys") << "</title>\n";
     if (placed.empty()) {
-        out += "<text x=\"" + std::to_string(width / 2) + "\" y=\"" +
-               std::to_string(height / 2 + 5) +
-               "\" text-anchor=\"middle\" fill=\"#555\">empty</text>\n";
-        return out + "</svg>\n";
+        out << "<text x=\"" << at.width / 2 << "\" y=\"" << at.height / 2 + 5
+            << "\" text-anchor=\"middle\" fill=\"#555\">empty</text>\n</svg>\n";
+        return;
     }
-    out.reserve(out.size() + placed.size() * 240);  // a link and a node, about 220 bytes
-    out += "<g stroke=\"#555\" stroke-width=\"1.5\">\n";
-    for (int i = 0; i < static_cast<int>(placed.size()); ++i) {
-        for (int child : {placed[i].left, placed[i].right}) {
+    out << "<g stroke=\"#555\" stroke-width=\"1.5\">\n";
+    for (Column i = 0; i < static_cast<Column>(placed.size()); ++i) {
+        const Placed& p = placed[static_cast<std::size_t>(i)];
+        for (const Column child : {p.left, p.right}) {
             if (child >= 0) {
-                out += "<line x1=\"" + std::to_string(x(i)) + "\" y1=\"" +
-                       std::to_string(y(placed[i].depth)) + "\" x2=\"" + std::to_string(x(child)) +
-                       "\" y2=\"" + std::to_string(y(placed[child].depth)) + "\"/>\n";
+                out << "<line x1=\"" << x(i) << "\" y1=\"" << y(i) << "\" x2=\"" << x(child)
+                    << "\" y2=\"" << y(child) << "\"/>\n";
             }
         }
     }
-    out += "</g>\n<g text-anchor=\"middle\">\n";
-    for (int i = 0; i < static_cast<int>(placed.size()); ++i) {
-        const TreeNode* node = placed[i].node;
-        const bool red = rbtree::isRed(node);
-        out += std::string("<g class=\"node ") + (red ? "red" : "black") + "\"><ellipse cx=\"" +
-               std::to_string(x(i)) + "\" cy=\"" + std::to_string(y(placed[i].depth)) + "\" rx=\"" +
-               std::to_string(radiusX) + "\" ry=\"" + std::to_string(kRadiusY) + "\" fill=\"" +
-               (red ? "#c62828" : "#212121") + "\"/><text x=\"" + std::to_string(x(i)) + "\" y=\"" +
-               std::to_string(y(placed[i].depth) + 5) + "\" fill=\"#fff\">" +
-               std::to_string(node->getKey()) + "</text></g>\n";
+    out << "</g>\n<g text-anchor=\"middle\">\n";
+    for (Column i = 0; i < static_cast<Column>(placed.size()); ++i) {
+        const bool red = rbtree::isRed(placed[static_cast<std::size_t>(i)].node);
+        out << "<g class=\"node " << (red ? "red" : "black") << "\"><ellipse cx=\"" << x(i)
+            << "\" cy=\"" << y(i) << "\" rx=\"" << at.radiusX << "\" ry=\"" << kRadiusY
+            << "\" fill=\"" << (red ? "#c62828" : "#212121") << "\"/><text x=\"" << x(i)
+            << "\" y=\"" << y(i) + 5 << "\" fill=\"#fff\">"
+            << Column{placed[static_cast<std::size_t>(i)].node->getKey()} << "</text></g>\n";
     }
-    return out + "</g>\n</svg>\n";
+    out << "</g>\n</svg>\n";
 }
 
 }  // namespace show

@@ -201,10 +201,10 @@ void writePage(steps::Recorder& recorder, const std::vector<int>& keys, steps::S
 void drawTree(std::ostream& out, Format format, const TreeNode* root, bool color) {
     switch (format) {
         case Format::Dot:
-            out << show::drawDot(root);
+            show::drawDot(out, root);
             break;
         case Format::Svg:
-            out << show::drawSvg(root);
+            show::drawSvg(out, root);
             break;
         default:
             show::drawText(out, root, color);

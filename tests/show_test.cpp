@@ -1,6 +1,7 @@
 // rbtree-show as a process: drawings against golden files, options, and the
 // bad input it must refuse before drawing anything.
 #include "Recorder.hpp"
+#include "drawing.hpp"
 #include "keys.hpp"
 #include "process.hpp"
 
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -259,6 +261,35 @@ TEST(ExplainTest, LargeTreeDrawsEachChangeInAPartOfBoundedSize) {
         }
     }
     EXPECT_EQ(next, drawings.size());
+}
+
+// The SVG's sizes at their limits, without drawing millions of nodes: the
+// 17,700,001 keys of eleven characters where 32 bits made the width
+// negative, and the most nodes (24 bytes each) that the largest 64-bit
+// address space (2^57 bytes) holds. Each width is the margins and one
+// column of 122 pixels per node, exactly; the last node stands in the last
+// column.
+TEST(SvgGeometryTest, SizesStayExactFarPastThirtyTwoBits) {
+    struct Case {
+        std::int64_t columns;
+        std::int64_t depth;
+        std::int64_t width;
+    };
+    const std::int64_t mostNodes = (std::int64_t{1} << 57) / 24;
+    for (const Case& c :
+         {Case{17'700'001, 48, 2'159'400'146}, Case{mostNodes, 110, 24 + mostNodes * 122}}) {
+        const show::SvgGeometry at = show::svgGeometry(c.columns, 11, c.depth);
+        EXPECT_EQ(at.columnWidth, 122);
+        EXPECT_EQ(at.width, c.width);
+        EXPECT_EQ((at.width - 24) / at.columnWidth, c.columns);
+        EXPECT_EQ(at.x(c.columns - 1), at.width - 12 - 61);
+        EXPECT_EQ(at.height, 24 + c.depth * 64 - 32);
+        EXPECT_EQ(at.y(c.depth - 1), at.height - 12 - 16);
+    }
+    // The empty drawing: one column and one row, for the word "empty".
+    const show::SvgGeometry empty = show::svgGeometry(0, 1, 0);
+    EXPECT_EQ(empty.width, 24 + 40);
+    EXPECT_EQ(empty.height, 24 + 32);
 }
 
 // The keys 1 to n, as arguments.
