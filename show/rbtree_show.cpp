@@ -16,9 +16,11 @@
 #include "island.hpp"
 #include "keys.hpp"
 #include "neighbourhood.hpp"
+#include "progress.hpp"
 #include "show_options.hpp"
 #include "wrap.hpp"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
@@ -288,13 +290,21 @@ bool reportCheck(const TreeNode* root) {
     return verdict.ok();
 }
 
-// Inserts the keys and writes what the options ask for. Returns false if
+// Inserts the keys and writes what the options ask for, with a progress
+// line while the steps are recorded if `progress`. Returns false if
 // --check found a broken rule.
-bool insertAndDraw(const Options& options, const std::vector<int>& keys, bool color) {
+bool insertAndDraw(const Options& options, const std::vector<int>& keys, bool color,
+                   bool progress) {
     const bool recorded = options.explain || options.steps || options.format == Format::Json ||
                           options.format == Format::Html;
     if (recorded) {
         steps::Recorder recorder;
+        show::Progress shown(keys.size(), progress);
+        recorder.onStep([&shown](const steps::Step& step) {
+            if (!step.line) {  // the return of Insert: an insertion done
+                shown.insertionDone();
+            }
+        });
         steps::StreamSink out(std::cout);
         if (options.explain) {
             explainInsertions(recorder, keys, color);
@@ -346,6 +356,22 @@ int reportWriteError(int error) {
     return 1;
 }
 
+// --output: standard output becomes `file`, made or emptied. On failure
+// says so on standard error and returns false.
+bool writeTo(const std::string& file) {
+    const int fd = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const bool moved = fd >= 0 && dup2(fd, STDOUT_FILENO) >= 0;
+    const int error = errno;
+    if (fd >= 0) {
+        close(fd);
+    }
+    if (!moved) {
+        std::cerr << "rbtree-show: cannot write " << show::quoted(file) << ": "
+                  << std::strerror(error) << "\n";
+    }
+    return moved;
+}
+
 int run(int argc, char** argv) {
     std::string error;
     const std::optional<Options> options =
@@ -368,9 +394,14 @@ int run(int argc, char** argv) {
         return error.rfind(kReadError, 0) == 0 ? 1 : 2;
     }
 
+    if (!options->output.empty() && !writeTo(options->output)) {
+        return 1;
+    }
+
     errno = 0;
     const bool color = options->format == Format::Text && useColor(options->color);
-    const bool rulesHold = insertAndDraw(*options, *keys, color);
+    const bool rulesHold =
+        insertAndDraw(*options, *keys, color, show::Progress::wanted(options->quiet));
     if (!std::cout.flush()) {
         return reportWriteError(errno);
     }

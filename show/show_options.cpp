@@ -5,21 +5,24 @@
 #include "wrap.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace show {
 
 namespace {
 
-// One option: its name (and another, if any), what its value is called and
-// the values it takes, each with its help (none for a flag, which has help
-// of its own), and what it sets: the value's place in `values`.
+// One option: its long name, its one-letter name (or 0), what its value is
+// called (nullptr for a flag, which has help of its own) and the values it
+// takes, each with its help (none: any value, with the help of the option),
+// and what it sets, given the chosen value's place in `values` and the
+// value itself.
 struct OptionEntry {
     const char* name;
-    const char* alias;
+    char shortName;
     const char* valueName;
     std::vector<std::pair<const char*, const char*>> values;
     const char* help;
-    void (*set)(Options& options, std::size_t value);
+    void (*set)(Options& options, std::size_t choice, const std::string& value);
 };
 
 // The options, in the order the help lists them. The values of --format and
@@ -27,7 +30,7 @@ struct OptionEntry {
 const std::vector<OptionEntry>& optionTable() {
     static const std::vector<OptionEntry> table{
         {"--format",
-         nullptr,
+         'f',
          "format",
          {{"text", "the tree top-down, nodes as 3B (black) and 2R (red) (default)"},
           {"dot", "Graphviz DOT"},
@@ -35,64 +38,99 @@ const std::vector<OptionEntry>& optionTable() {
           {"html", "a page that steps through every trace line of every insertion"},
           {"json", "the same steps as JSON: cursors, changes and explanations"}},
          nullptr,
-         [](Options& o, std::size_t v) { o.format = static_cast<Format>(v); }},
+         [](Options& o, std::size_t v, const std::string&) { o.format = static_cast<Format>(v); }},
         {"--steps",
-         nullptr,
+         0,
          nullptr,
          {},
          "text or dot: the tree after every insertion (quadratic output: see below)",
-         [](Options& o, std::size_t) { o.steps = true; }},
+         [](Options& o, std::size_t, const std::string&) { o.steps = true; }},
         {"--trace",
-         nullptr,
+         0,
          nullptr,
          {},
          "with --steps: each insertion's trace lines too",
-         [](Options& o, std::size_t) { o.trace = true; }},
+         [](Options& o, std::size_t, const std::string&) { o.trace = true; }},
         {"--explain",
-         nullptr,
+         0,
          nullptr,
          {},
          "text: every trace line explained, with the code line that wrote it, the cursors, and the "
          "tree after each step "
          "that changed it (past 32 nodes, the part around the step)",
-         [](Options& o, std::size_t) { o.explain = true; }},
+         [](Options& o, std::size_t, const std::string&) { o.explain = true; }},
         {"--color",
-         nullptr,
+         0,
          "color mode",
          {{"auto", "colors on a terminal, unless NO_COLOR is set (default)"},
           {"always", "red nodes red and black ones bold, always"},
-          {"never", "no colors"}},
+          {"never", "no colors (every format but text is never colored)"}},
          nullptr,
-         [](Options& o, std::size_t v) {
+         [](Options& o, std::size_t v, const std::string&) {
              o.color = static_cast<ColorMode>(v);
-             o.colorGiven = true;
          }},
         {"--check",
-         nullptr,
+         0,
          nullptr,
          {},
          "check the tree's rules and report on standard error",
-         [](Options& o, std::size_t) { o.check = true; }},
+         [](Options& o, std::size_t, const std::string&) { o.check = true; }},
+        {"--output",
+         'o',
+         "FILE",
+         {},
+         "write to FILE, made or emptied once the keys are read, rather than to standard output",
+         [](Options& o, std::size_t, const std::string& file) { o.output = file; }},
+        {"--quiet",
+         'q',
+         nullptr,
+         {},
+         "no progress line on standard error (shown only on a terminal, while a recording of more "
+         "than 1000 keys is made)",
+         [](Options& o, std::size_t, const std::string&) { o.quiet = true; }},
         {"--help",
-         "-h",
+         'h',
          nullptr,
          {},
          "this text, and nothing else",
-         [](Options& o, std::size_t) { o.help = true; }},
+         [](Options& o, std::size_t, const std::string&) { o.help = true; }},
         {"--version",
-         nullptr,
+         'V',
          nullptr,
          {},
          "the version of rbtree-show, and nothing else",
-         [](Options& o, std::size_t) { o.version = true; }},
+         [](Options& o, std::size_t, const std::string&) { o.version = true; }},
     };
     return table;
 }
 
-const OptionEntry* findOption(const std::string& name) {
+// The one of `names` that `given` names: the name itself, or else the only
+// name that it begins. On failure nothing, and `several` says whether the
+// prefix begins more than one name (listed in `candidates`).
+template <typename Names, typename NameOf>
+std::optional<std::size_t> matchName(const Names& names, NameOf nameOf, const std::string& given,
+                                     std::string& candidates) {
+    std::optional<std::size_t> match;
+    std::size_t matches = 0;
+    candidates.clear();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const std::string name = nameOf(names[i]);
+        if (name == given) {
+            return i;
+        }
+        if (!given.empty() && name.compare(0, given.size(), given) == 0) {
+            match = i;
+            ++matches;
+            candidates += (candidates.empty() ? "" : ", ") + name;
+        }
+    }
+    return matches == 1 ? match : std::nullopt;
+}
+
+const OptionEntry* findShortOption(char letter) {
     const std::vector<OptionEntry>& table = optionTable();
     const auto found = std::find_if(table.begin(), table.end(), [&](const OptionEntry& entry) {
-        return name == entry.name || (entry.alias != nullptr && name == entry.alias);
+        return entry.shortName != 0 && entry.shortName == letter;
     });
     return found == table.end() ? nullptr : &*found;
 }
@@ -134,9 +172,6 @@ std::string conflictOf(const Options& options) {
                                  " without --steps, which draws only the "
                                  "final tree");
     }
-    if (options.colorGiven && format != Format::Text) {
-        return "--color has no effect with " + formatMode(format) + ": only text is colored";
-    }
     return "";
 }
 
@@ -157,15 +192,24 @@ constexpr const char* kBounds =
     "the square of n; past 100 MB of it, expected, it warns on standard error.\n"
     "Keys on standard input cost no memory beyond the keys.\n";
 
+// "-f|--format" (`between` "|") or "--steps": the option's names.
+std::string namesOf(const OptionEntry& entry, const char* between) {
+    return entry.shortName != 0 ? std::string{'-', entry.shortName} + between + entry.name
+                                : std::string(entry.name);
+}
+
 }  // namespace
 
 std::string usage() {
     const std::string head = "usage: rbtree-show";
     std::string items;
     for (const OptionEntry& entry : optionTable()) {
-        std::string item = std::string("[") + entry.name;
+        std::string item = "[" + namesOf(entry, "|");
         for (std::size_t v = 0; v < entry.values.size(); ++v) {
             item += (v == 0 ? " " : "|") + std::string(entry.values[v].first);
+        }
+        if (entry.valueName != nullptr && entry.values.empty()) {
+            item += std::string(" ") + entry.valueName;
         }
         items += (items.empty() ? "" : " ") + item + "]";
     }
@@ -177,8 +221,9 @@ std::string usage() {
 std::string helpText() {
     std::string out = usage() +
                       "\nInserts the KEYs, in order, into a red-black tree and draws it. With no\n"
-                      "KEY, or with '-', reads whitespace-separated keys from standard input.\n\n";
-    constexpr std::size_t kHelpColumn = 20;
+                      "KEY, or with '-', reads whitespace-separated keys from standard input.\n"
+                      "A long option may be shortened to any prefix that names one only.\n\n";
+    constexpr std::size_t kHelpColumn = 22;
     const auto line = [&](const std::string& names, const char* help) {
         std::string start = "  " + names;
         start += std::string(start.size() < kHelpColumn ? kHelpColumn - start.size() : 1, ' ');
@@ -187,10 +232,9 @@ std::string helpText() {
         out += "\n";
     };
     for (const OptionEntry& entry : optionTable()) {
-        const std::string names =
-            entry.alias != nullptr ? std::string(entry.alias) + ", " + entry.name : entry.name;
+        const std::string names = namesOf(entry, ", ");
         if (entry.values.empty()) {
-            line(names, entry.help);
+            line(entry.valueName != nullptr ? names + " " + entry.valueName : names, entry.help);
         }
         for (const auto& [value, help] : entry.values) {
             line(names + " " + value, help);
@@ -222,73 +266,146 @@ std::string quoted(std::string_view token) {
     return out + (token.size() > kQuotedBytes ? "...'" : "'");
 }
 
-std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
-    const auto fail = [&](const std::string& why) {
-        error = "rbtree-show: " + why + "\n" + usage();
-        return std::nullopt;
-    };
-    Options options;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& arg = args[i];
-        if (optionsEnded || arg.empty() || arg[0] != '-' || looksNumeric(arg)) {
-            options.keyTokens.push_back(arg);
-            continue;
+namespace {
+
+// The message for a refused command line: why, then the usage.
+std::string refusal(const std::string& why) { return "rbtree-show: " + why + "\n" + usage(); }
+
+// Reads the arguments in order into Options; on failure, says why in
+// `error`.
+class ArgumentReader {
+public:
+    ArgumentReader(const std::vector<std::string>& args, std::string& error)
+        : args_(args), error_(error) {}
+
+    std::optional<Options> read() {
+        for (; next_ < args_.size(); ++next_) {
+            if (!readArgument(args_[next_])) {
+                return std::nullopt;
+            }
+        }
+        return options_;
+    }
+
+private:
+    bool fail(const std::string& why) {
+        error_ = refusal(why);
+        return false;
+    }
+
+    bool readArgument(const std::string& arg) {
+        if (optionsEnded_ || arg.empty() || arg[0] != '-' || looksNumeric(arg)) {
+            options_.keyTokens.push_back(arg);
+            return true;
         }
         if (arg == "-") {
-            options.fromInput = true;
-            continue;
+            options_.fromInput = true;
+            return true;
         }
         if (arg == "--") {
-            optionsEnded = true;
-            continue;
+            optionsEnded_ = true;
+            return true;
         }
-        // --name value or --name=value
+        return arg[1] == '-' ? readLong(arg) : readShort(arg);
+    }
+
+    // --name, --name value or --name=value, the name perhaps shortened.
+    bool readLong(const std::string& arg) {
         const std::size_t equals = arg.find('=');
-        const std::string name = arg.substr(0, equals);
-        const OptionEntry* entry = findOption(name);
-        if (entry == nullptr) {
-            return fail("unknown option " + quoted(arg));
+        const std::string given = arg.substr(0, equals);
+        std::string candidates;
+        const std::optional<std::size_t> found = matchName(
+            optionTable(), [](const OptionEntry& entry) { return entry.name; }, given, candidates);
+        if (!found) {
+            return fail(candidates.empty()
+                            ? "unknown option " + quoted(arg)
+                            : "option " + quoted(given) + " is ambiguous (" + candidates + ")");
         }
-        if (entry->values.empty()) {
-            if (equals != std::string::npos) {
+        const OptionEntry& entry = optionTable()[*found];
+        if (equals == std::string::npos) {
+            return take(entry, entry.name, std::nullopt);
+        }
+        return take(entry, entry.name, arg.substr(equals + 1));
+    }
+
+    // -x, bundled flags -xy, and a value attached (-fdot) or next (-f dot).
+    bool readShort(const std::string& arg) {
+        for (std::size_t at = 1; at < arg.size(); ++at) {
+            const OptionEntry* entry = findShortOption(arg[at]);
+            if (entry == nullptr) {
+                return fail("unknown option " + quoted(std::string{'-', arg[at]}));
+            }
+            const std::string name{'-', arg[at]};
+            if (entry->valueName != nullptr) {
+                return at + 1 < arg.size() ? take(*entry, name, arg.substr(at + 1))
+                                           : take(*entry, name, std::nullopt);
+            }
+            take(*entry, name, std::nullopt);
+        }
+        return true;
+    }
+
+    // Applies `entry`, given as `name`, with the value attached to it if
+    // any; a value not attached is the next argument.
+    bool take(const OptionEntry& entry, const std::string& name,
+              std::optional<std::string> attached) {
+        if (entry.valueName == nullptr) {
+            if (attached) {
                 return fail(name + " takes no value");
             }
-            entry->set(options, 0);
-            continue;
+            entry.set(options_, 0, "");
+            return true;
         }
-        std::string value;
-        if (equals != std::string::npos) {
-            value = arg.substr(equals + 1);
-        } else if (i + 1 < args.size()) {
-            value = args[++i];
-        } else {
-            return fail(name + " needs a value");
+        if (!attached) {
+            if (next_ + 1 >= args_.size()) {
+                return fail(name + " needs a value");
+            }
+            attached = args_[++next_];
         }
-        std::string names;
-        std::size_t chosen = entry->values.size();
-        for (std::size_t v = 0; v < entry->values.size(); ++v) {
-            names += (v == 0 ? "" : ", ") + std::string(entry->values[v].first);
-            chosen = value == entry->values[v].first ? v : chosen;
+        if (entry.values.empty()) {
+            entry.set(options_, 0, *attached);
+            return true;
         }
-        if (chosen == entry->values.size()) {
-            std::string why = "unknown ";
-            why.append(entry->valueName).append(" ").append(quoted(value));
-            return fail(why.append(" (one of: ").append(names).append(")"));
+        std::string candidates;
+        const std::optional<std::size_t> chosen = matchName(
+            entry.values, [](const auto& value) { return std::string(value.first); }, *attached,
+            candidates);
+        if (!chosen) {
+            std::string names;
+            for (const auto& value : entry.values) {
+                names += (names.empty() ? "" : ", ") + std::string(value.first);
+            }
+            return fail((candidates.empty() ? "unknown " : "ambiguous ") +
+                        std::string(entry.valueName) + " " + quoted(*attached) +
+                        " (one of: " + names + ")");
         }
-        entry->set(options, chosen);
+        entry.set(options_, *chosen, *attached);
+        return true;
     }
-    if (options.help || options.version) {
+
+    const std::vector<std::string>& args_;
+    std::string& error_;
+    std::size_t next_ = 0;
+    bool optionsEnded_ = false;
+    Options options_;
+};
+
+}  // namespace
+
+std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error) {
+    std::optional<Options> options = ArgumentReader(args, error).read();
+    if (!options || options->help || options->version) {
         return options;  // and nothing else is done
     }
-    if (options.keyTokens.empty()) {
-        options.fromInput = true;
-    } else if (options.fromInput) {
-        return fail("give keys as arguments or '-' for standard input, not both");
+    if (options->keyTokens.empty()) {
+        options->fromInput = true;
+    } else if (options->fromInput) {
+        error = refusal("give keys as arguments or '-' for standard input, not both");
+        return std::nullopt;
     }
-    const std::string conflict = conflictOf(options);
-    if (!conflict.empty()) {
-        return fail(conflict);
+    if (const std::string conflict = conflictOf(*options); !conflict.empty()) {
+        error = refusal(conflict);
+        return std::nullopt;
     }
     return options;
 }

@@ -17,14 +17,15 @@ enum class ColorMode { Auto, Always, Never };
 struct Options {
     Format format = Format::Text;
     ColorMode color = ColorMode::Auto;
-    bool colorGiven = false;  // --color was given
     bool steps = false;
     bool trace = false;
     bool explain = false;
     bool check = false;
     bool help = false;
     bool version = false;
+    bool quiet = false;      // no progress line
     bool fromInput = false;  // keys come from standard input
+    std::string output;      // the file to write, or "" for standard output
     std::vector<std::string> keyTokens;
 };
 
@@ -35,8 +36,12 @@ std::string helpText();
 // The GNU-style answer to --version: name, package and version, licence.
 std::string versionText();
 
-// Parses the arguments (without the program name). On failure returns
-// nothing and sets `error` to the message for standard error.
+// Parses the arguments (without the program name), as GNU getopt_long
+// does: short options may be bundled (-qf dot) and take a value attached
+// or as the next argument (-fdot, -f dot); a long option, and a value from
+// a list, may be shortened to any prefix that names one only (--form=js);
+// "--" ends the options. On failure returns nothing and sets `error` to
+// the message for standard error.
 std::optional<Options> parseOptions(const std::vector<std::string>& args, std::string& error);
 
 // A token as a message quotes it: in single quotes, at most 40 bytes of it

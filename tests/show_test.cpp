@@ -116,6 +116,75 @@ TEST(ShowTest, HelpPrintsUsageAndEveryOptionAndExitsZero) {
     }
 }
 
+// The spellings a GNU tool accepts: short options, bundled or with their
+// value attached, long ones shortened, --color with every format (ignored
+// where nothing is colored). Each must do exactly what its plain long form
+// does: the same output, bytes and exit status.
+struct SpellingCase {
+    const char* name;
+    std::vector<std::string> spelled;
+    std::vector<std::string> plain;
+};
+
+void PrintTo(const SpellingCase& c, std::ostream* os) { *os << c.name; }
+
+class SpellingTest : public testing::TestWithParam<SpellingCase> {};
+
+TEST_P(SpellingTest, DoesWhatThePlainLongFormDoes) {
+    const RunResult spelled = runShow(GetParam().spelled);
+    const RunResult plain = runShow(GetParam().plain);
+    EXPECT_EQ(spelled.status, plain.status);
+    EXPECT_EQ(spelled.out, plain.out);
+    EXPECT_EQ(spelled.err, plain.err);
+    EXPECT_FALSE(plain.out.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, SpellingTest,
+    testing::Values(
+        SpellingCase{"ShortFormat", {"-f", "dot", "2", "1"}, {"--format", "dot", "2", "1"}},
+        SpellingCase{"ShortFormatAttached", {"-fsvg", "2", "1"}, {"--format", "svg", "2", "1"}},
+        SpellingCase{"ShortHelp", {"-h"}, {"--help"}},
+        SpellingCase{"ShortVersion", {"-V"}, {"--version"}},
+        SpellingCase{"BundledQuietAndFormat", {"-qf", "json", "3"}, {"--format", "json", "3"}},
+        SpellingCase{
+            "LongShortened", {"--form=js", "--che", "3"}, {"--format=json", "--check", "3"}},
+        SpellingCase{"ValueShortened", {"--format", "h", "1", "2"}, {"--format", "html", "1", "2"}},
+        SpellingCase{"ColorShortened", {"--col=al", "2", "1"}, {"--color=always", "2", "1"}},
+        SpellingCase{"ColorWithDot", {"--color", "never", "-f", "dot", "2"}, {"-f", "dot", "2"}},
+        SpellingCase{"ColorWithSvg", {"--color=always", "-fsvg", "2"}, {"-fsvg", "2"}},
+        SpellingCase{"ColorWithJson", {"--color=auto", "-fjson", "2"}, {"-fjson", "2"}},
+        SpellingCase{"ColorWithHtml", {"--color=never", "-fhtml", "2"}, {"-fhtml", "2"}},
+        SpellingCase{"ColorWithExplain",
+                     {"--color=always", "--explain", "2", "1"},
+                     {"--explain", "--color=always", "2", "1"}},
+        SpellingCase{"QuietChangesNothing", {"--quiet", "-f", "json", "1"}, {"-fjson", "1"}}),
+    [](const testing::TestParamInfo<SpellingCase>& info) { return std::string(info.param.name); });
+
+// -o writes the same bytes to a file, and nothing to standard output;
+// a file that cannot be made fails with status 1, before anything is drawn.
+TEST(ShowTest, OutputOptionWritesTheFile) {
+    const std::string file = testing::TempDir() + "rbtree-show-output.html";
+    const RunResult plain = runShow({"--format", "html", "5", "3", "8"});
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"-o", file, "-fhtml", "5", "3", "8"},
+          std::vector<std::string>{"--format=html", "--output=" + file, "5", "3", "8"},
+          std::vector<std::string>{"-fhtml", "-o" + file, "5", "3", "8"}}) {
+        const RunResult run = runShow(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(readFile(file), plain.out);
+        std::remove(file.c_str());
+    }
+    const RunResult refused = runShow({"-o", testing::TempDir() + "no/such/folder/page.html", "1"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("cannot write"), std::string::npos) << refused.err;
+    // A bad key is refused before the file is made or emptied.
+    const RunResult badKey = runShow({"-o", file, "x"});
+    EXPECT_EQ(badKey.status, 2);
+    EXPECT_FALSE(std::ifstream(file).good());
+}
+
 // GNU style: "program (package) version" first, on standard output, and
 // the version is the project's, through <rbtree/version.hpp>.
 TEST(ShowTest, VersionNamesTheProgramPackageAndProjectVersion) {
@@ -572,16 +641,19 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      "--steps has no effect with --explain",
                      true},
-        BadInputCase{"ColorWithJson",
-                     {"--color", "never", "--format", "json", "1"},
+        BadInputCase{"AmbiguousOption",
+                     {"--c", "never", "1"},
                      "",
-                     "--color has no effect with --format json",
+                     "option '--c' is ambiguous (--color, --check)",
                      true},
-        BadInputCase{"ColorWithSvg",
-                     {"--format=svg", "--color=auto", "1"},
+        BadInputCase{"AmbiguousValue",
+                     {"--color=a", "1"},
                      "",
-                     "--color has no effect with --format svg",
+                     "ambiguous color mode 'a' (one of: auto, always, never)",
                      true},
+        BadInputCase{"ShortOptionWithoutValue", {"-f"}, "", "-f needs a value", true},
+        BadInputCase{"UnknownShortOptionInABundle", {"-qx", "1"}, "", "unknown option '-x'", true},
+        BadInputCase{"OutputWithoutValue", {"1", "--output"}, "", "--output needs a value", true},
         BadInputCase{"ExplainAsDot",
                      {"--explain", "--format", "dot", "1"},
                      "",
