@@ -372,8 +372,9 @@ test('1,000 random keys make a page of at most 1 MB that opens at its last step'
 // answer each gives is the recorded event: of the insertion's first flip
 // or rotation, of the flip the reorientation makes, or of the step after
 // its "if oncesi" (a rotation, or nothing). No flip or rotation is shown
-// unasked. Half the questions are answered from the recording, half with
-// "nothing", and the score counts what was right.
+// unasked. Half the questions are answered from the recording (the node
+// picked from the list or clicked on the drawing), half with "nothing", and
+// the score counts what was right.
 test('practice mode asks before every flip and rotation and answers with the recorded event', async () => {
   let seed = 5;
   const keys = Array.from({ length: 40 }, (_, i) => i + 1)
@@ -389,6 +390,7 @@ test('practice mode asks before every flip and rotation and answers with the rec
   const covered = new Set();
   let questions = 0;
   let right = 0;
+  let clicked = 0;
   for (let moves = 0; moves < 4 * steps.length; ++moves) {
     const before = await shown(page);
     if (!(await asking())) {
@@ -411,7 +413,19 @@ test('practice mode asks before every flip and rotation and answers with the rec
     questions += 1;
     if (questions % 2 === 0 && expected) {
       await page.keyboard.press(String(['nothing', 'flip', 'single', 'double'].indexOf(expected.kind) + 1));
-      await page.select('#question-node', String(expected.node));
+      await page.waitForFunction(() => document.getElementById('tree').getAttribute('aria-busy') === 'false');
+      // A node in sight is picked on the drawing every other time.
+      const inSight = await page.$eval('#tree', (svg, node) => {
+        const rect = svg.querySelector(`#nodes g.node[data-node="${node}"] rect`)?.getBoundingClientRect();
+        return Boolean(rect) && svg.contains(document.elementFromPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
+      }, expected.node);
+      if (inSight && questions % 4 === 0) {
+        await page.click(`#nodes g.node[data-node="${expected.node}"] rect`);
+        assert.equal(await page.$eval('#question-node', (s) => s.value), String(expected.node), 'picked by a click');
+        clicked += 1;
+      } else {
+        await page.select('#question-node', String(expected.node));
+      }
       await page.click('#question-check');
     } else {
       await page.keyboard.press('1');  // nothing
@@ -430,5 +444,6 @@ test('practice mode asks before every flip and rotation and answers with the rec
   const events = steps.map((s, at) => s.step.event && at).filter((at) => at !== undefined);
   assert.deepEqual(events.filter((at) => !covered.has(at)), [], 'flips and rotations shown unasked');
   assert.ok(right < questions, 'some answers were wrong');
+  assert.ok(clicked > 0, 'some nodes were picked on the drawing');
   await page.close();
 });

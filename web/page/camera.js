@@ -16,8 +16,14 @@ const PAD = 8;                     // room around the drawing
 const RING = 6;                    // how far a cursor's ring reaches past its node
 const LABEL_CHAR = 6.5;            // width of a character of a 12 px label, a little generous
 const LABEL_H = 14;
+const TAG_CHAR = 7.5;              // width of a character of a tag's 12 px bold name
+const TAG_PAD = 12;                // room on both sides of it
+const TAG_GAP = 2;                 // between two tags stacked under a node
+const TAG_DROP = 3;                // between a node and the first tag under it
+const ABOVE_GAP = 6;               // between the place above the root and the tags beside it
+const ABOVE_TAG_GAP = 4;           // between two tags beside it
 
-export const tagWidth = (name) => name.length * 7.5 + 12;
+export const tagWidth = (name) => name.length * TAG_CHAR + TAG_PAD;
 
 // A box {left, top, right, bottom}, and boxes made larger.
 const box = (x, y, halfWidth, halfHeight) =>
@@ -37,14 +43,14 @@ export function tagOffsets(places) {
   return places.map((place) => {
     const width = tagWidth(place.name);
     if (place.where === ABOVE_ROOT) {
-      const dx = NODE_H / 2 + 6 + aboveRow + width / 2;
-      aboveRow += width + 4;
+      const dx = NODE_H / 2 + ABOVE_GAP + aboveRow + width / 2;
+      aboveRow += width + ABOVE_TAG_GAP;
       return { dx, dy: -TAG_H / 2, width, order: 0 };
     }
     const at = place.node === null ? place.where : place.node;
     const order = stacked.get(at) || 0;
     stacked.set(at, order + 1);
-    return { dx: 0, dy: NODE_H / 2 + 3 + order * (TAG_H + 2), width, order };
+    return { dx: 0, dy: NODE_H / 2 + TAG_DROP + order * (TAG_H + TAG_GAP), width, order };
   });
 }
 

@@ -1,8 +1,8 @@
 // The learner's hands on the drawing: the zoom buttons, the whole-tree
-// toggle, the wheel, one pointer to pan and two to pinch. Each is reported
-// to `on`: zoom(factor, px, py) about a point of the screen (px, py in px
-// from the drawing's corner; none for its middle), pan(dx, dy) in px, and
-// toggleWhole().
+// toggle, the wheel, one pointer to pan and two to pinch, a click on a
+// node. Each is reported to `on`: zoom(factor, px, py) about a point of the
+// screen (px, py in px from the drawing's corner; none for its middle),
+// pan(dx, dy) in px, toggleWhole() and pickNode(node).
 export const ZOOM_STEP = 1.25;      // one press of a zoom button
 const WHEEL_ZOOM = 0.0015;          // the zoom's exponent per pixel the wheel turns
 
@@ -40,4 +40,11 @@ export function bindInput(svg, { zoomIn, zoomOut, whole }, on) {
   const lift = (event) => pointers.delete(event.pointerId);
   svg.addEventListener('pointerup', lift);
   svg.addEventListener('pointercancel', lift);
+  // The drawing captures the pointer (to pan), so a click lands on the SVG
+  // itself: the node is the one under the pointer.
+  svg.addEventListener('click', (event) => {
+    const node = document.elementsFromPoint(event.clientX, event.clientY)
+      .map((element) => element.closest('g.node[data-node]')).find((element) => element);
+    if (node && svg.contains(node)) on.pickNode(Number(node.dataset.node));
+  });
 }

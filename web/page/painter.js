@@ -19,7 +19,10 @@ const RING_GAP = 4;            // between a node and a cursor's ring
 const FOUND_GAP = 7;           // between a node and the ring of a query's answer
 const FOUND_LABEL = 12;        // the query's name above that ring
 const BROKEN_RADIUS = 8;       // the badge of the node that breaks a rule
-const BROKEN_INSET = 4;        // how far it reaches in from the node's right side
+const BROKEN_INSET = 4;        // how far it reaches in from the node's right side, and
+const BROKEN_DROP = 1;         // down from its top
+const STALE_DASH = '4 3';      // the ring of a stale cursor
+const EMPTY_NOTE = 66;         // the empty tree's note: its baseline
 
 export class Painter {
   // `layers`: the SVG groups drawn in this order: edges, marks, nodes, tags.
@@ -43,7 +46,7 @@ export class Painter {
   // The note of the empty tree, in the middle of a view `width` wide.
   showNothing(width) {
     this.clear();
-    const note = make('text', { x: width / 2, y: 66, class: 'empty-note' }, this.layers.marks);
+    const note = make('text', { x: width / 2, y: EMPTY_NOTE, class: 'empty-note' }, this.layers.marks);
     note.textContent = 'No keys yet: the tree is empty.';
   }
 
@@ -126,7 +129,7 @@ export class Painter {
       update(group, 'data-at', place.where);
       const ringed = place.node !== null && place.tag.order === 0;
       setShown(ring, ringed);
-      if (ringed) update(ring, 'stroke-dasharray', place.stale ? '4 3' : 'none');
+      if (ringed) update(ring, 'stroke-dasharray', place.stale ? STALE_DASH : 'none');
       return { place, group, rects, text, ring: ringed ? ring : null };
     });
   }
@@ -215,7 +218,7 @@ export class Painter {
       const mark = this.brokenElement();
       setShown(mark, broken !== -1);
       if (broken !== -1) {
-        update(mark, 'transform', `translate(${x[broken] + halfWidth - BROKEN_INSET},${y[broken] - NODE_H / 2 + 1})`);
+        update(mark, 'transform', `translate(${x[broken] + halfWidth - BROKEN_INSET},${y[broken] - NODE_H / 2 + BROKEN_DROP})`);
       }
     }
   }

@@ -44,13 +44,8 @@ export class Practice {
     });
     $('question-check').addEventListener('click', () => this.check());
     $('question-skip').addEventListener('click', () => this.reveal());
-    // The drawing captures the pointer (to pan), so a click lands on the
-    // SVG itself: the node is the one under the pointer.
-    $('tree').addEventListener('click', (event) => {
-      if (!this.asking) return;
-      const node = document.elementsFromPoint(event.clientX, event.clientY)
-        .map((element) => element.closest('#nodes g.node')).find((element) => element);
-      if (node) this.pickNode(Number(node.dataset.node));
+    stepper.addEventListener('picknode', (event) => {
+      if (this.asking) this.pickNode(event.detail.node);
     });
     document.addEventListener('keydown', (event) => this.onKey(event), true);
     stepper.addEventListener('shown', (event) => {

@@ -25,11 +25,13 @@ const PLAY_STEP_MS = 1400;  // and between steps
 //           it leaves a first half. A listener that cancels it holds the
 //           move (practice mode asks first).
 //   'shown' after each step is shown, with {replay, entry, half}.
+//   'picknode' when the learner clicks a node of the drawing, with {node}.
 export class Stepper extends EventTarget {
   constructor() {
     super();
     this.view = new TreeView($('tree'), { edges: $('edges'), marks: $('marks'), nodes: $('nodes'), tags: $('tags') },
-      { zoomIn: $('zoom-in'), zoomOut: $('zoom-out'), whole: $('whole-tree'), overview: $('overview') });
+      { zoomIn: $('zoom-in'), zoomOut: $('zoom-out'), whole: $('whole-tree'), overview: $('overview') },
+      (node) => this.dispatchEvent(new CustomEvent('picknode', { detail: { node } })));
     this.panel = new Panel((index) => {
       const { replay, entry } = this.state;
       if (entry) this.show(replay.starts[entry.insertion] + index);

@@ -19,7 +19,8 @@ const FALLBACK_SIZE = { width: 800, height: 500 };  // px, while the drawing has
 export class TreeView {
   // `layers`: the SVG groups drawn in this order: edges, marks, nodes, tags.
   // `controls`: the zoom buttons, the whole-tree toggle and the overview.
-  constructor(svg, layers, controls) {
+  // A node the learner clicks is reported to `onPickNode`.
+  constructor(svg, layers, controls, onPickNode) {
     this.svg = svg;
     this.whole = controls.whole;
     this.painter = new Painter(layers);
@@ -31,11 +32,12 @@ export class TreeView {
     this.scale = FOLLOW_SCALE; // px per unit while following
     this.view = null;          // the view box painted last
     this.size = null;          // the drawing's size in px, once measured
-    this.clear();
+    this.reset();
     bindInput(svg, controls, {
       zoom: (factor, px, py) => this.zoom(factor, px, py),
       pan: (dx, dy) => this.pan(dx, dy),
       toggleWhole: () => this.toggleWhole(),
+      pickNode: onPickNode,
     });
     if (typeof ResizeObserver === 'function') {
       new ResizeObserver(() => {
@@ -49,12 +51,9 @@ export class TreeView {
     }
   }
 
-  // Forgets every element; the next draw makes them for nodes of `sizes`.
+  // Forgets every element; the next draw makes them for nodes of `sizes`
+  // (of the same sizes as before when none are given).
   reset(sizes) {
-    this.clear(sizes);
-  }
-
-  clear(sizes) {
     this.motion.stop();
     this.painter.clear(sizes);
     if (sizes) this.sizes = sizes;
@@ -64,7 +63,7 @@ export class TreeView {
   }
 
   showNothing() {
-    this.clear();
+    this.reset();
     this.view = EMPTY_VIEW.slice();
     update(this.svg, 'viewBox', this.view.join(' '));
     this.painter.showNothing(EMPTY_VIEW[2]);
