@@ -48,20 +48,21 @@ void checkLine(std::string_view line) {
 
 // The key a token is, read the plain way: a sign, digits, strtoll and the
 // int range; or nothing and the message.
-std::optional<int> referenceKey(const std::string& token, std::string& error) {
+std::optional<int> referenceKey(const std::string& token, const std::string& place,
+                                std::string& error) {
     std::size_t digits = !token.empty() && (token[0] == '-' || token[0] == '+') ? 1 : 0;
     bool decimal = digits < token.size();
     for (std::size_t i = digits; i < token.size(); ++i) {
         decimal = decimal && token[i] >= '0' && token[i] <= '9';
     }
     if (!decimal) {
-        error = "rbtree-show: " + show::quoted(token) + " is not a decimal integer";
+        error = "rbtree-show: " + place + ": " + show::quoted(token) + " is not a decimal integer";
         return std::nullopt;
     }
     errno = 0;
     const long long value = std::strtoll(token.c_str(), nullptr, 10);
     if (errno == ERANGE || value < INT32_MIN || value > INT32_MAX) {
-        error = "rbtree-show: " + show::quoted(token) +
+        error = "rbtree-show: " + place + ": " + show::quoted(token) +
                 " is out of range: keys are 32-bit signed integers, -2147483648 to 2147483647";
         return std::nullopt;
     }
@@ -114,16 +115,29 @@ void checkKeyReader(std::string_view data) {
     std::string expectedError;
     bool expectedOk = true;
     std::string token;
+    std::string place;  // where the token starts
+    std::size_t line = 1;
+    std::size_t lineStart = 0;  // the index of the line's first byte
     for (std::size_t i = 0; expectedOk && i <= data.size(); ++i) {
         if (i < data.size() && !isSpace(data[i])) {
+            if (token.empty()) {
+                place = "standard input, line " + std::to_string(line) + ", column " +
+                        std::to_string(i - lineStart + 1);
+            }
             token += data[i];
-        } else if (!token.empty()) {
-            const std::optional<int> key = referenceKey(token, expectedError);
+            continue;
+        }
+        if (!token.empty()) {
+            const std::optional<int> key = referenceKey(token, place, expectedError);
             expectedOk = key.has_value();
             if (key) {
                 expected.push_back(*key);
             }
             token.clear();
+        }
+        if (i < data.size() && data[i] == '\n') {
+            ++line;
+            lineStart = i + 1;
         }
     }
     if (readerOk != expectedOk || keys != expected) {
@@ -141,8 +155,8 @@ void checkParseKey(std::string_view data) {
     const std::string token(data);
     std::string error;
     std::string expectedError;
-    const std::optional<int> key = show::parseKey(token, error);
-    const std::optional<int> expected = referenceKey(token, expectedError);
+    const std::optional<int> key = show::parseKey(token, "argument 1", error);
+    const std::optional<int> expected = referenceKey(token, "argument 1", expectedError);
     if (key != expected || (!key && error != expectedError)) {
         fail("parseKey disagrees with strtoll: " + error + " / " + expectedError);
     }

@@ -31,23 +31,29 @@ void KeyToken::add(char byte) {
 
 bool KeyToken::hopeless() const { return !decimal_ && head_.size() > kQuotedBytes; }
 
-std::optional<int> KeyToken::key(std::string& error) const {
-    if (!decimal_ || !digits_) {
-        error = "rbtree-show: " + quoted(head_) + " is not a decimal integer";
-        return std::nullopt;
-    }
+std::optional<int> KeyToken::key() const {
     const long long value = negative_ ? -magnitude_ : magnitude_;
-    if (value < -(1LL << 31) || value >= (1LL << 31)) {
-        error = "rbtree-show: " + quoted(head_) +
-                " is out of range: keys are 32-bit signed integers, -2147483648 to 2147483647";
+    if (!decimalNumber() || value < -(1LL << 31) || value >= (1LL << 31)) {
         return std::nullopt;
     }
     return static_cast<int>(value);
 }
 
+std::string KeyToken::whyNot(std::string_view place) const {
+    return "rbtree-show: " + std::string(place) + ": " + quoted(head_) +
+           (decimalNumber()
+                ? " is out of range: keys are 32-bit signed integers, -2147483648 to 2147483647"
+                : " is not a decimal integer");
+}
+
 bool KeyReader::read(std::string_view bytes, std::vector<int>& keys, std::string& error) {
     for (const char byte : bytes) {
+        ++column_;
         if (!isSpace(byte)) {
+            if (token_.empty()) {
+                tokenLine_ = line_;
+                tokenColumn_ = column_;
+            }
             token_.add(byte);
             if (token_.hopeless()) {
                 endToken(keys, error);  // fails, and says why
@@ -55,6 +61,10 @@ bool KeyReader::read(std::string_view bytes, std::vector<int>& keys, std::string
             }
         } else if (!token_.empty() && !endToken(keys, error)) {
             return false;
+        }
+        if (byte == '\n') {
+            ++line_;
+            column_ = 0;
         }
     }
     return true;
@@ -65,29 +75,38 @@ bool KeyReader::end(std::vector<int>& keys, std::string& error) {
 }
 
 bool KeyReader::endToken(std::vector<int>& keys, std::string& error) {
-    const std::optional<int> key = token_.key(error);
-    token_ = KeyToken();
+    const std::optional<int> key = token_.key();
     if (!key) {
+        error = token_.whyNot("standard input, line " + std::to_string(tokenLine_) + ", column " +
+                              std::to_string(tokenColumn_));
         return false;
     }
+    token_ = KeyToken();
     keys.push_back(*key);
     return true;
 }
 
-std::optional<int> parseKey(std::string_view token, std::string& error) {
+std::optional<int> parseKey(std::string_view token, std::string_view place, std::string& error) {
     KeyToken whole;
     for (const char byte : token) {
         whole.add(byte);
     }
-    return whole.key(error);
+    const std::optional<int> key = whole.key();
+    if (!key) {
+        error = whole.whyNot(place);
+    }
+    return key;
 }
 
+std::string argumentPlace(std::size_t number) { return "argument " + std::to_string(number); }
+
 std::optional<std::vector<int>> parseKeys(const std::vector<std::string>& tokens,
+                                          const std::vector<std::size_t>& numbers,
                                           std::string& error) {
     std::vector<int> keys;
     keys.reserve(tokens.size());
-    for (const std::string& token : tokens) {
-        const std::optional<int> key = parseKey(token, error);
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const std::optional<int> key = parseKey(tokens[i], argumentPlace(numbers[i]), error);
         if (!key) {
             return std::nullopt;
         }

@@ -3,11 +3,14 @@
 // space (space, tab, newline, vertical tab, form feed, carriage return).
 // Tokens are read byte by byte as the input comes, so a token of any length
 // costs the same small memory and a bad one is reported when it is met,
-// before the rest of the input is read.
+// before the rest of the input is read. A message names where the bad token
+// stands: "rbtree-show: argument 3: ..." or "rbtree-show: standard input,
+// line 2, column 5: ...", the column counting bytes from 1.
 #ifndef RBTREE_SHOW_KEYS_HPP
 #define RBTREE_SHOW_KEYS_HPP
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,11 +26,16 @@ public:
     // Whether the token can no longer be a key and all of its message is
     // known (its quoted part is complete): the rest of it changes nothing.
     bool hopeless() const;
-    // The key, as strtoll reads the token; or nothing, and `error` says why.
-    std::optional<int> key(std::string& error) const;
+    // The key, as strtoll reads the token; or nothing if it is not one.
+    std::optional<int> key() const;
+    // Why the token is not a key, in a message that names `place`, where
+    // the token stands.
+    std::string whyNot(std::string_view place) const;
 
 private:
     static constexpr long long kBeyond = 1LL << 32;  // any magnitude past the range
+
+    bool decimalNumber() const { return decimal_ && digits_; }
 
     std::string head_;  // the first bytes, as much as a message quotes and one more
     std::size_t size_ = 0;
@@ -51,15 +59,27 @@ private:
     bool endToken(std::vector<int>& keys, std::string& error);
 
     KeyToken token_;
+    // Where the last byte read stands, and where the token started; the
+    // line from 1, the column in bytes from 1. 64-bit: an input may be long.
+    std::uint64_t line_ = 1;
+    std::uint64_t column_ = 0;
+    std::uint64_t tokenLine_ = 0;
+    std::uint64_t tokenColumn_ = 0;
 };
 
-// A single key given whole (an argument); nothing, with `error` saying why,
-// if it is not one.
-std::optional<int> parseKey(std::string_view token, std::string& error);
+// A single key given whole (an argument); nothing, with `error` saying why
+// and naming `place`, if it is not one.
+std::optional<int> parseKey(std::string_view token, std::string_view place, std::string& error);
 
-// The keys the arguments give; on failure nothing, and `error` names the
-// first argument that is not a key.
+// The place of argument `number` (counted as in argv: the first after the
+// program's name is 1) in a message: "argument 3".
+std::string argumentPlace(std::size_t number);
+
+// The keys the arguments give, the argument numbers of each in `numbers`;
+// on failure nothing, and `error` names the first argument that is not a
+// key.
 std::optional<std::vector<int>> parseKeys(const std::vector<std::string>& tokens,
+                                          const std::vector<std::size_t>& numbers,
                                           std::string& error);
 
 }  // namespace show

@@ -385,7 +385,8 @@ int run(int argc, char** argv) {
         std::cout << (options->help ? show::helpText() : show::versionText());
         return std::cout.flush() ? 0 : reportWriteError(errno);
     }
-    std::optional<std::vector<int>> keys = show::parseKeys(options->keyTokens, error);
+    std::optional<std::vector<int>> keys =
+        show::parseKeys(options->keyTokens, options->keyArguments, error);
     if (keys && options->fromInput) {
         keys = readKeys(error);
     }

@@ -296,6 +296,7 @@ private:
     bool readArgument(const std::string& arg) {
         if (optionsEnded_ || arg.empty() || arg[0] != '-' || looksNumeric(arg)) {
             options_.keyTokens.push_back(arg);
+            options_.keyArguments.push_back(next_ + 1);
             return true;
         }
         if (arg == "-") {

@@ -27,6 +27,7 @@ struct Options {
     bool fromInput = false;  // keys come from standard input
     std::string output;      // the file to write, or "" for standard output
     std::vector<std::string> keyTokens;
+    std::vector<std::size_t> keyArguments;  // the argument number of each, from 1 as in argv
 };
 
 // The usage line, and the whole help: the usage, what the tool does, and

@@ -215,7 +215,8 @@ TEST(ShowTest, StopsReadingAtTheFirstBadToken) {
     }
     const RunResult run = rbtest::runProgram(
         "/bin/sh", {"-c", "\"$0\"; echo \" status $?\"; wc -c", RBTREE_SHOW_PATH}, input);
-    EXPECT_EQ(run.err, "rbtree-show: 'x' is not a decimal integer\n");
+    EXPECT_EQ(run.err,
+              "rbtree-show: standard input, line 1, column 3: 'x' is not a decimal integer\n");
     std::istringstream out(run.out);
     std::string status;
     std::size_t unread = 0;
@@ -237,6 +238,93 @@ TEST(ShowTest, KeysAreReadAcrossReadsAndWhiteSpace) {
         EXPECT_EQ(keys, (std::vector<int>{1, -2, 3, 4, 5, 6})) << "cut at " << cut;
     }
 }
+
+// A bad key's message says where it stands: the argument's number as in
+// argv, or the line and column (bytes, from 1) of standard input where the
+// token starts. Standard input is also read in two parts cut at every byte,
+// which must not move the place.
+struct KeyPlaceCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string input;
+    std::string message;  // the whole of standard error
+};
+
+void PrintTo(const KeyPlaceCase& c, std::ostream* os) { *os << c.name; }
+
+class KeyPlaceTest : public testing::TestWithParam<KeyPlaceCase> {};
+
+TEST_P(KeyPlaceTest, TheMessageSaysWhereTheKeyStands) {
+    const KeyPlaceCase& c = GetParam();
+    const RunResult run = runShow(c.args, c.input);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, c.message + "\n");
+    if (!c.args.empty() || c.input.size() > 100) {
+        return;
+    }
+    for (std::size_t cut = 0; cut <= c.input.size(); ++cut) {
+        show::KeyReader reader;
+        std::vector<int> keys;
+        std::string error;
+        const bool read = reader.read(c.input.substr(0, cut), keys, error) &&
+                          reader.read(c.input.substr(cut), keys, error) && reader.end(keys, error);
+        EXPECT_FALSE(read) << "cut at " << cut;
+        EXPECT_EQ(error, c.message) << "cut at " << cut;
+    }
+}
+
+const char* const kOutOfRange =
+    " is out of range: keys are 32-bit signed integers, -2147483648 to 2147483647";
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, KeyPlaceTest,
+    testing::Values(
+        KeyPlaceCase{"SecondArgument",
+                     {"1", "abc", "3"},
+                     "",
+                     "rbtree-show: argument 2: 'abc' is not a decimal integer"},
+        KeyPlaceCase{"ArgumentAfterOptions",
+                     {"--format", "dot", "--", "1", "-5x"},
+                     "",
+                     "rbtree-show: argument 5: '-5x' is not a decimal integer"},
+        KeyPlaceCase{"ArgumentOutOfRange",
+                     {"--format=svg", "2147483648"},
+                     "",
+                     std::string("rbtree-show: argument 2: '2147483648'") + kOutOfRange},
+        KeyPlaceCase{"FirstByte",
+                     {},
+                     "x",
+                     "rbtree-show: standard input, line 1, column 1: 'x' is not a decimal integer"},
+        KeyPlaceCase{
+            "WithinTheFirstLine",
+            {},
+            "1 two 3",
+            "rbtree-show: standard input, line 1, column 3: 'two' is not a decimal integer"},
+        KeyPlaceCase{
+            "LaterLine",
+            {},
+            "1\n2\n  -x\n4",
+            "rbtree-show: standard input, line 3, column 3: '-x' is not a decimal integer"},
+        KeyPlaceCase{"OnlyNewlineStartsALine",
+                     {},
+                     "1\r\n\t\v\f\r99999999999",
+                     std::string("rbtree-show: standard input, line 2, column 5: '99999999999'") +
+                         kOutOfRange},
+        KeyPlaceCase{"ALongTokenIsPlacedWhereItStarts",
+                     {},
+                     "5\n 6 " + std::string(100'000, 'y'),
+                     "rbtree-show: standard input, line 2, column 4: '" + std::string(40, 'y') +
+                         "...' is not a decimal integer"},
+        KeyPlaceCase{"FarIntoALongLine",
+                     {},
+                     [] {
+                         std::string keys;
+                         for (int i = 0; i < 200'000; ++i) keys += "17 ";
+                         return keys + "1O";
+                     }(),
+                     "rbtree-show: standard input, line 1, column 600001: '1O' is not a decimal "
+                     "integer"}),
+    [](const testing::TestParamInfo<KeyPlaceCase>& info) { return std::string(info.param.name); });
 
 // Standard input closed, or a directory: a read error, not an empty tree.
 TEST(ShowTest, ReportsAnInputThatCannotBeRead) {
