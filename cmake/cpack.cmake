@@ -2,14 +2,17 @@
 # by the package preset (RBTREE_DEBIAN_PACKAGES, a shared library, /usr).
 # Depends come from dpkg-shlibdeps, and between the packages from the
 # components' dependencies, at this exact version.
-set(RBTREE_PACKAGE_MAINTAINER "rbtree developers <rbtree@example.org>" CACHE STRING
-  "Maintainer of the .deb files, name and address (a distributor sets their own)")
+set(RBTREE_REPOSITORY_URL "" CACHE STRING
+  "Where rbtree's repository is published (the packages' Homepage); empty: none")
 set(CPACK_PACKAGE_NAME rbtree)
 # Equal to CPack's default summary, so that CPack does not put it before
 # the descriptions below: each one's first line is its package's synopsis.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${CMAKE_PROJECT_NAME} built using CMake")
 set(CPACK_PACKAGE_VENDOR "rbtree developers")
-set(CPACK_PACKAGE_CONTACT "${RBTREE_PACKAGE_MAINTAINER}")
+set(CPACK_PACKAGE_CONTACT "${rbtree_maintainer}")
+if(RBTREE_REPOSITORY_URL)
+  set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${RBTREE_REPOSITORY_URL}")
+endif()
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
@@ -47,10 +50,11 @@ set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA
 set(CPACK_PRE_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/strip-for-debian.cmake)
 
 # Each description: the synopsis, then the extended description.
-set(rbtree_about [=[rbtree is a small C++17 library of three classes: TreeNode, the node
-record; SearchTree, a binary search tree with pre-, in- and post-order
-listings and read-only queries; and RedBlackTree, whose insertion recolors
-and rotates on one pass down from the root and writes short trace lines.]=])
+set(rbtree_about [=[rbtree is a small C++17 library: TreeNode, the node record; SearchTree, a
+binary search tree with pre-, in- and post-order listings and read-only
+queries; RedBlackTree, whose insertion recolors and rotates on one pass
+down from the root and writes short trace lines; and OwningTree, a sorted
+container of int keys built on it.]=])
 set(CPACK_DEBIAN_RUNTIME_DESCRIPTION "top-down red-black tree of int keys (shared library)
 ${rbtree_about}
 .

@@ -1,6 +1,6 @@
 # Installation: the library and its headers, a CMake package
-# (find_package(rbtree CONFIG)), a pkg-config file, the manual pages and the
-# licence; the programs install themselves (rbtree_program). Every file
+# (find_package(rbtree CONFIG)), a pkg-config file, the manual pages, the
+# licence and the changelog; the programs install themselves (rbtree_program). Every file
 # belongs to a component, one per Debian package that cpack -G DEB makes at
 # top level:
 #   runtime      librbtree1      the shared library (named for its SONAME)
@@ -38,7 +38,16 @@ configure_file(cmake/rbtree.pc.in ${PROJECT_BINARY_DIR}/rbtree.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/rbtree.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
   COMPONENT development)
 
-# Manual pages and the changelog, compressed as Debian wants them
+# The Debian changelog, whose trailer names the maintainer found at
+# configure time.
+set(rbtree_compressed_docs)
+if(RBTREE_DEBIAN_PACKAGES)
+  include(cmake/maintainer.cmake)
+  configure_file(packaging/changelog.in ${PROJECT_BINARY_DIR}/packaging/changelog @ONLY)
+  set(rbtree_compressed_docs changelog)
+endif()
+
+# Manual pages and the Debian changelog, compressed as Debian wants them
 # (gzip -9n: no name or time stamp, so the files are reproducible).
 set(rbtree_manuals)
 if(RBTREE_BUILD_DEMO)
@@ -48,12 +57,16 @@ if(RBTREE_BUILD_TOOLS)
   list(APPEND rbtree_manuals rbtree-show.1)
 endif()
 set(rbtree_compressed)
-foreach(file ${rbtree_manuals} changelog)
+foreach(file ${rbtree_manuals} ${rbtree_compressed_docs})
+  set(source ${PROJECT_SOURCE_DIR}/packaging/${file})
+  if(file STREQUAL "changelog")
+    set(source ${PROJECT_BINARY_DIR}/packaging/changelog)
+  endif()
   set(gz ${PROJECT_BINARY_DIR}/packaging/${file}.gz)
   add_custom_command(OUTPUT ${gz}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/packaging
-    COMMAND gzip -9n -c ${PROJECT_SOURCE_DIR}/packaging/${file} > ${gz}
-    DEPENDS ${PROJECT_SOURCE_DIR}/packaging/${file}
+    COMMAND gzip -9n -c ${source} > ${gz}
+    DEPENDS ${source}
     COMMENT "Compressing ${file}")
   list(APPEND rbtree_compressed ${gz})
 endforeach()
@@ -63,20 +76,21 @@ foreach(manual ${rbtree_manuals})
     COMPONENT tools)
 endforeach()
 
-# The licence and changelog: in share/doc/rbtree, or for the Debian
-# packages in each package's own folder, as Debian wants.
+# The licence and changelog: LICENSE and CHANGELOG.md in share/doc/rbtree;
+# for the Debian packages, Debian's forms of them (copyright and
+# changelog.gz) in each package's own folder, as Debian wants.
 set(rbtree_package_runtime librbtree${PROJECT_VERSION_MAJOR})
 set(rbtree_package_development librbtree-dev)
 set(rbtree_package_tools rbtree-tools)
-foreach(component runtime development tools)
-  if(RBTREE_DEBIAN_PACKAGES)
-    set(docdir ${CMAKE_INSTALL_DATAROOTDIR}/doc/${rbtree_package_${component}})
-  else()
-    set(docdir ${CMAKE_INSTALL_DOCDIR})
-  endif()
-  install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz packaging/copyright
-    DESTINATION ${docdir} COMPONENT ${component})
-endforeach()
+if(RBTREE_DEBIAN_PACKAGES)
+  foreach(component runtime development tools)
+    install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.gz packaging/copyright
+      DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${rbtree_package_${component}}
+      COMPONENT ${component})
+  endforeach()
+else()
+  install(FILES LICENSE CHANGELOG.md DESTINATION ${CMAKE_INSTALL_DOCDIR} COMPONENT development)
+endif()
 
 if(PROJECT_IS_TOP_LEVEL)
   include(cmake/cpack.cmake)
