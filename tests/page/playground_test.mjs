@@ -79,9 +79,14 @@ test('typed keys are inserted, shown from their first step, and kept in the addr
   assert.deepEqual(await pageRecording(page), recording([3, 2, 1, 5, 4, 6]));
   assert.ok((await shown(page)).hash.startsWith('#keys=3,2,1,5,4,6&step=6'));
 
+  await type(page, '9');  // shows the first step of an insertion, where practice mode asks
   await page.click('#reset');
   assert.deepEqual(await pageRecording(page), { keys: [], insertions: [] });
   assert.equal((await shown(page)).hash, '');
+  // Practice mode over the empty tree has nothing to ask of the tree reset.
+  await page.click('#practice-on');
+  assert.equal(await page.$eval('#question', (question) => question.hidden), true);
+  await page.click('#practice-on');
 
   await page.click('#random-keys');
   const random = await pageRecording(page);

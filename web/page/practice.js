@@ -65,7 +65,7 @@ export class Practice {
     if (!on) {
       this.close();
       $('question-feedback').textContent = '';
-    } else if (this.shown) {
+    } else if (this.shown && this.shown.entry) {
       this.onShown(this.shown);
     }
   }
@@ -108,7 +108,7 @@ export class Practice {
   // An insertion's first question is asked on arriving at its first step;
   // any other move leaves a waiting question.
   onShown({ replay, entry, half }) {
-    if (!this.on) return;
+    if (!this.on || !entry) return;
     this.close();
     const revealed = this.revealed;
     if (revealed && (revealed.insertion !== entry.insertion || revealed.index !== entry.index)) {

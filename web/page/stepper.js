@@ -24,7 +24,8 @@ const PLAY_STEP_MS = 1400;  // and between steps
 //           half, fromHalf}: the flat step and half it goes to, and whether
 //           it leaves a first half. A listener that cancels it holds the
 //           move (practice mode asks first).
-//   'shown' after each step is shown, with {replay, entry, half}.
+//   'shown' after each step is shown, with {replay, entry, half}; entry
+//           is null when the recording has no steps.
 //   'picknode' when the learner clicks a node of the drawing, with {node}.
 export class Stepper extends EventTarget {
   constructor() {
@@ -284,5 +285,6 @@ export class Stepper extends EventTarget {
     const { prefix } = this.state;
     const hash = prefix ? '#' + prefix : '';
     if (location.hash !== hash) history.replaceState(null, '', hash || location.pathname + location.search);
+    this.dispatchEvent(new CustomEvent('shown', { detail: { replay: this.state.replay, entry: null, half: false } }));
   }
 }
