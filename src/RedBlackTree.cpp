@@ -170,14 +170,12 @@ void writeLine(const char (&text)[N]) {
     }
 }
 
-// The cursor chain, kept in locals during an insertion: the globals are
-// written only where they can be seen, before a trace line and on return.
-// Position-independent code (the static library as well as the shared one)
-// reaches exported variables through the global offset table, and must: an
-// executable that uses a cursor may hold the only copy of it (a copy
-// relocation), which the library then has to write. So the descent and the
-// reorientations work on locals, and a muted insertion reads one global
-// (great) and writes the four once.
+// The cursor chain, kept in locals during an insertion: the thread's
+// cursors are written only where they can be seen, before a trace line and
+// on return. Each access to one is a load of its offset from the global
+// offset table and an access relative to the thread pointer, so the descent
+// and the reorientations work on locals, and a muted insertion reads one
+// cursor (great) and writes the four once.
 // The two cursors that a reorientation moves.
 struct Moved {
     TreeNode* current;
@@ -212,6 +210,29 @@ void traceLine(const char (&text)[N], const Chain& chain) {
     }
 }
 
+// The root, where the algorithm names Kok and kokYap. Exact: the tree's
+// dynamic type is RedBlackTree itself, so no override of them can exist and
+// the calls bind statically; the library is compiled as one unit, so they
+// inline to the field. Otherwise they stay virtual, and an override in a
+// derived class is reached wherever the algorithm names them.
+template <bool Exact>
+TreeNode* rootOf(RedBlackTree& tree) {
+    if constexpr (Exact) {
+        return tree.SearchTree::Kok();
+    } else {
+        return tree.Kok();
+    }
+}
+
+template <bool Exact>
+void makeRoot(RedBlackTree& tree, TreeNode* p) {
+    if constexpr (Exact) {
+        tree.SearchTree::kokYap(p);
+    } else {
+        tree.kokYap(p);
+    }
+}
+
 // code panel: begin (the stepper page shows the code between such marks)
 // Rotates k with its child on item's side and returns the new top, that child.
 TreeNode* rotateTowardItem(const RedBlackTree& tree, int item, TreeNode* k) {
@@ -234,7 +255,7 @@ TreeNode* rotateTowardItem(const RedBlackTree& tree, int item, TreeNode* k) {
 // Precondition: the cursors describe the search path of item, and the root
 // is black. A red parent is then never the root, so grand is a node; great
 // is nullptr exactly when grand is the root.
-template <bool Shown>
+template <bool Shown, bool Exact>
 Moved reorient(RedBlackTree& tree, int item, TreeNode* current, TreeNode* parent, TreeNode* grand,
                TreeNode* great) {
     Chain chain{current, parent, grand, great};
@@ -269,12 +290,12 @@ Moved reorient(RedBlackTree& tree, int item, TreeNode* current, TreeNode* parent
         if (chain.great != nullptr) {
             chain.current = tree.rotate(item, chain.great);
         } else {
-            chain.current = rotateTowardItem(tree, item, tree.Kok());
-            tree.kokYap(chain.current);
+            chain.current = rotateTowardItem(tree, item, rootOf<Exact>(tree));
+            makeRoot<Exact>(tree, chain.current);
         }
         chain.current->setColor(kBlack);
     }
-    tree.Kok()->setColor(kBlack);  // (F) at the root made it red
+    rootOf<Exact>(tree)->setColor(kBlack);  // (F) at the root made it red
     return {chain.current, chain.parent};
 }
 // code panel: end
@@ -307,15 +328,21 @@ private:
 
 // code panel: begin
 // The insertion proper, with its trace (Shown) or muted: one source for
-// both. Returns early, without linking yeni, when the descent meets yeni
+// both; Exact as for rootOf. Refuses yeni, writing nothing, if it has a
+// child or is the root: linking it would graft an unchecked subtree, or make
+// a cycle. Returns early, without linking yeni, when the descent meets yeni
 // itself: a leaf of this tree inserted again.
-template <bool Shown>
+// Precondition: yeni is a node.
+template <bool Shown, bool Exact>
 void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
+    TreeNode* root = rootOf<Exact>(tree);
+    if (yeni->Sol() != nullptr || yeni->Sag() != nullptr || yeni == root) {
+        return;
+    }
     const int x = yeni->getKey();
 
     // A tree built by hand may have a red root; the invariant above needs it
     // black, as every reorientation leaves it.
-    TreeNode* root = tree.Kok();
     if (isRed(root)) {
         root->setColor(kBlack);
     }
@@ -325,7 +352,8 @@ void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
 
     // The root, which no pass steps onto: only (F) can happen here.
     if (chain.current != nullptr && hasTwoRedChildren(chain.current)) {
-        chain.take(reorient<Shown>(tree, x, chain.current, chain.parent, chain.grand, chain.great));
+        chain.take(
+            reorient<Shown, Exact>(tree, x, chain.current, chain.parent, chain.grand, chain.great));
     }
     while (chain.current != nullptr) {
         chain.great = chain.grand;
@@ -336,8 +364,8 @@ void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
         traceLine<Shown>("while\n", chain);
         if (chain.current != nullptr && hasTwoRedChildren(chain.current)) {
             // (F), then (S) or (D) if parent is red.
-            chain.take(
-                reorient<Shown>(tree, x, chain.current, chain.parent, chain.grand, chain.great));
+            chain.take(reorient<Shown, Exact>(tree, x, chain.current, chain.parent, chain.grand,
+                                              chain.great));
         }
         traceLine<Shown>("while sonu\n", chain);
     }
@@ -350,9 +378,9 @@ void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
         return;
     }
     chain.current = yeni;
-    if (tree.Kok() == nullptr) {
+    if (rootOf<Exact>(tree) == nullptr) {
         chain.publish();
-        tree.kokYap(yeni);
+        makeRoot<Exact>(tree, yeni);
         yeni->setColor(kBlack);
         return;
     }
@@ -363,14 +391,15 @@ void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
     }
     // The new node is red under parent, like a flipped node: (S) or (D) if
     // parent is red.
-    chain.take(reorient<Shown>(tree, x, chain.current, chain.parent, chain.grand, chain.great));
+    chain.take(
+        reorient<Shown, Exact>(tree, x, chain.current, chain.parent, chain.grand, chain.great));
     chain.publish();
 }
 
 // For a std::cout that throws on failure: a rare setting, kept out of line.
 [[gnu::noinline]] void insertHoldingExceptions(RedBlackTree& tree, TreeNode* yeni) {
     ExceptionsHeld held;
-    insertTopDown<true>(tree, yeni);
+    insertTopDown<true, false>(tree, yeni);
     held.release();
 }
 // code panel: end
@@ -391,17 +420,23 @@ RedBlackTree::~RedBlackTree() = default;
 
 // code panel: begin
 void RedBlackTree::Insert(TreeNode* yeni) {
-    // Linking a node with children would graft an unchecked subtree, and
-    // linking the root below itself would make a cycle.
-    if (yeni == nullptr || yeni->Sol() != nullptr || yeni->Sag() != nullptr || yeni == Kok()) {
+    if (yeni == nullptr) {
         return;
     }
     // A muted thread leaves std::cout alone: another thread may be using it.
     // A failed std::cout tries no trace line, so it has nothing to throw.
+    // A traced insertion waits on its flushes: its root calls stay virtual.
+    // The type_info objects are compared by address, without the name
+    // comparison of ==: two copies of RedBlackTree's (one in a program, one
+    // in the library) would only make Insert take the virtual calls.
     if (muted || std::cout.fail()) {
-        insertTopDown<false>(*this, yeni);
+        if (&typeid(*this) == &typeid(RedBlackTree)) {
+            insertTopDown<false, true>(*this, yeni);
+        } else {
+            insertTopDown<false, false>(*this, yeni);
+        }
     } else if (std::cout.exceptions() == std::ios::goodbit) {
-        insertTopDown<true>(*this, yeni);
+        insertTopDown<true, false>(*this, yeni);
     } else {
         insertHoldingExceptions(*this, yeni);
     }
@@ -439,11 +474,11 @@ TreeNode* RedBlackTree::rotate(const int& item, TreeNode* theParent) const {
 void RedBlackTree::handleReorient(const int& item) {
     Chain chain = Chain::published();
     if (muted) {
-        chain.take(
-            reorient<false>(*this, item, chain.current, chain.parent, chain.grand, chain.great));
+        chain.take(reorient<false, false>(*this, item, chain.current, chain.parent, chain.grand,
+                                          chain.great));
     } else {
-        chain.take(
-            reorient<true>(*this, item, chain.current, chain.parent, chain.grand, chain.great));
+        chain.take(reorient<true, false>(*this, item, chain.current, chain.parent, chain.grand,
+                                         chain.great));
     }
     chain.publish();
 }

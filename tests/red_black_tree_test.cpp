@@ -1,5 +1,6 @@
 #include "RedBlackTree.hpp"
 #include "TraceCapture.hpp"
+#include "TraceMute.hpp"
 #include "TreeCheck.hpp"
 #include "TreeNode.hpp"
 #include "differential.hpp"
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -177,9 +179,16 @@ TEST_P(RefusedInsertTest, WritesNothingAndLeavesTheTreeAlone) {
     insertAll(tree, pool, {2, 1, 3});
     TreeNode* node = GetParam().makeNode(pool, tree);
     const std::string before = describe(tree.Kok());
-    TraceCapture out;
-    tree.Insert(node);
-    EXPECT_EQ(out.text(), "");
+    {
+        TraceCapture out;
+        tree.Insert(node);
+        EXPECT_EQ(out.text(), "");
+    }
+    EXPECT_EQ(describe(tree.Kok()), before);
+    {
+        const TraceMute mute;
+        tree.Insert(node);
+    }
     EXPECT_EQ(describe(tree.Kok()), before);
 }
 
@@ -210,6 +219,45 @@ TEST(RefusedInsertTest, RootOfAOneNodeTreeIsRefusedToo) {
     tree.Insert(tree.Kok());
     EXPECT_EQ(out.text(), "");
     EXPECT_EQ(describe(tree.Kok()), "4B");
+}
+
+// A derived class that keeps the root in a field of its own: Insert must
+// reach its Kok and kokYap wherever it reads or stores the root (seeding
+// the descent, the empty tree, a rotation at the root, coloring the root
+// black), or it would work on the base's root, which stays empty.
+class RootElsewhere : public RedBlackTree {
+public:
+    TreeNode* Kok() override { return root_; }
+    void kokYap(TreeNode* p) override {
+        root_ = p;
+        ++stores;
+    }
+    int stores = 0;
+
+private:
+    TreeNode* root_ = nullptr;
+};
+
+TEST(InsertTest, ADerivedClassKeepsTheRootThroughItsOwnAccessors) {
+    for (const bool muted : {false, true}) {
+        for (const std::vector<int>& keys : std::vector<std::vector<int>>{
+                 {3, 2, 1}, {22, 7, 10}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {5, 5, 5}}) {
+            NodePool pool;
+            RedBlackTree plain;
+            insertAll(plain, pool, keys);
+            RootElsewhere tree;
+            for (int key : keys) {
+                TraceCapture out;
+                // cppcheck-suppress unreadVariable ; it works by living
+                const std::optional<TraceMute> mute =
+                    muted ? std::make_optional<TraceMute>() : std::nullopt;
+                tree.Insert(pool.make(key));
+            }
+            EXPECT_EQ(describe(tree.Kok()), describe(plain.Kok())) << "muted " << muted;
+            EXPECT_EQ(tree.SearchTree::Kok(), nullptr) << "muted " << muted;
+            EXPECT_GE(tree.stores, 2) << "muted " << muted;  // the first node, a rotation
+        }
+    }
 }
 
 TEST(DeleteTest, ChangesNothingAndWritesNothing) {
