@@ -93,12 +93,14 @@ def check_golden(show, keys):
 def main():
     show = sys.argv[1]
     generator = random.Random(20)
+    # 128 keys fill their members exactly: no empty member may follow.
     cases = [list(range(1, 9)), generator.sample(range(-10**6, 10**6), 100),
-             generator.sample(range(-10**6, 10**6), 101), [generator.randrange(300) for _ in range(1000)]]
+             generator.sample(range(-10**6, 10**6), 101), list(range(128, 0, -1)),
+             [generator.randrange(300) for _ in range(1000)]]
     kinds = [check(show, keys) for keys in cases]
     for keys in ([3, 2, 1], [22, 7, 10]):
         check_golden(show, keys)
-    assert kinds == ["plain", "plain", "encoded", "encoded"], kinds
+    assert kinds == ["plain", "plain", "encoded", "encoded", "encoded"], kinds
     print("islands:", ", ".join(f"{len(k)} keys {kind}" for k, kind in zip(cases, kinds)))
     return 0
 
