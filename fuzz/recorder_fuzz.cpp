@@ -6,6 +6,11 @@
 // (steps::Replay) must give, after each insertion, the live tree the
 // recorder watched: the same keys, colors and shape. Any disagreement
 // aborts with a description.
+//
+// Reading the JSON back took more than half of an input's time: it is done
+// for one input in kJsonCheckedEvery, chosen by a hash of the input's bytes
+// so that a finding replays the same way. The recorder and the writer run,
+// and check what they check, on every input.
 #include "Json.hpp"
 #include "Recorder.hpp"
 #include "Replay.hpp"
@@ -61,11 +66,31 @@ steps::Step stepOf(const fuzzjson::Value& json) {
 }
 
 // The recorder checks the tree's rules at every step, in time that grows
-// with the tree: 64 keys keep an input fast under the sanitizers, and deep
-// enough for every case of the insertion.
-constexpr std::size_t kMostKeys = 64;
+// with the tree: 16 keys keep an input fast under the sanitizers, and make
+// trees five levels deep, enough for every case of the insertion (a
+// rotation at the root, below it, with and without a great-grandparent).
+constexpr std::size_t kMostKeys = 16;
+
+constexpr std::uint32_t kJsonCheckedEvery = 8;
+
+// FNV-1a: which inputs have their JSON read back.
+std::uint32_t hashOf(const std::uint8_t* data, std::size_t size) {
+    std::uint32_t hash = 2166136261U;
+    for (std::size_t i = 0; i < size; ++i) {
+        hash = (hash ^ data[i]) * 16777619U;
+    }
+    return hash;
+}
 
 }  // namespace
+
+// The allocator's options for this target: an input makes tens of thousands
+// of small allocations, and recording where each was made (with up to 30
+// frames), or cycling freed memory through a 256 MB quarantine, took a
+// third of its time. Use after free is still caught for the last 16 MB.
+extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier)
+    return "malloc_context_size=0:quarantine_size_mb=16";
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);
@@ -75,16 +100,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                            : input.ConsumeIntegral<int>());
     }
 
+    const bool readBack = hashOf(data, size) % kJsonCheckedEvery == 0;
     StringSink sink;
-    std::vector<std::string> shapes;  // the live tree after each insertion
+    std::vector<std::string> shapes;  // the live tree after each insertion, if read back
     {
         steps::Recorder recorder;
         steps::JsonWriter json(sink, keys);
         for (const int key : keys) {
             json.insertion(recorder.insert(key));
-            shapes.push_back(shape(recorder.liveRoot()));
+            if (readBack) {
+                shapes.push_back(shape(recorder.liveRoot()));
+            }
         }
         json.end();
+    }
+    if (!readBack) {
+        return 0;
     }
 
     std::string error;
