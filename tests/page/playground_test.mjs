@@ -142,6 +142,31 @@ test('an address whose keys cannot be inserted says so, and the playground still
   }
 });
 
+test('an address the playground cannot take as written opens what it can and says what it left out', async () => {
+  const cases = [
+    ['#keys=1,,2', [1, 2], /^Insertion 2 of 2 /, 'The address holds 1 empty key between commas; it is left out.'],
+    ['#keys=,5&step=abc', [5], /^Insertion 1 of 1 \u00b7 step 1 of/,
+      'The address holds 1 empty key between commas; it is left out. ' +
+      'The address\u2019s \u201cstep=abc\u201d names no step; the first step is shown.'],
+    ['#keys=3,2,1&step=2.0', [3, 2, 1], /^Insertion 2 of 3 \u00b7 step 4 of/,
+      'The address\u2019s \u201cstep=2.0\u201d names no step: insertion 2 has 7 steps; its first is shown.'],
+    ['#keys=3,2,1&step=-1', [3, 2, 1], /^Insertion 1 of 3 \u00b7 step 3 of/,
+      'The address\u2019s \u201cstep=-1\u201d names no insertion; insertion 1, the first, is shown.'],
+    ['#keys=3,2,1&keys=4', [3, 2, 1], /^Insertion 3 of 3 /,
+      'The address gives \u201ckeys=\u201d 2 times; the first is used.'],
+  ];
+  for (const [hash, keys, where, says] of cases) {
+    const page = await open(hash);
+    assert.deepEqual((await pageRecording(page)).keys, keys, hash);
+    assert.match((await shown(page)).where, where, hash);
+    assert.deepEqual(await page.$eval('#address-message', (p) => [p.getAttribute('role'), p.textContent]),
+      ['status', says], hash);
+    assert.deepEqual(await message(page),
+      { text: `The tree from the address: ${keys.length} key${keys.length === 1 ? '' : 's'}.`, error: false }, hash);
+    await page.close();
+  }
+});
+
 // Past 1,000 keys the playground inserts quietly and records an insertion
 // when it is shown: each one recorded, wherever the learner went, is
 // exactly what rbtree-show records for it, and the island says it holds

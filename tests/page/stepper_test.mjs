@@ -146,6 +146,38 @@ test('addresses open the step they name, and moving updates the address', async 
   await page.close();
 });
 
+// 3 2 1: insertions of 3, 7 and 9 steps.
+test('what an address holds that the page cannot take as written is said beside the tree', async () => {
+  const page = await newPage(browser, errors);
+  const file = makePage([3, 2, 1], 'address.html');
+  const said = () => page.$eval('#address-message', (p) => ({ role: p.getAttribute('role'), text: p.textContent }));
+  const cases = [
+    ['#step=2.3', 5, ''],
+    ['#step=abc', 0, 'The address\u2019s \u201cstep=abc\u201d names no step; the first step is shown.'],
+    ['#step=-1', 2, 'The address\u2019s \u201cstep=-1\u201d names no insertion; insertion 1, the first, is shown.'],
+    ['#step=2.0', 3, 'The address\u2019s \u201cstep=2.0\u201d names no step: insertion 2 has 7 steps; its first is shown.'],
+    ['#step=4', 18, 'The address\u2019s \u201cstep=4\u201d names no insertion; insertion 3, the last, is shown.'],
+    ['#step=2&step=3', 9, 'The address gives \u201cstep=\u201d 2 times; the first is used.'],
+  ];
+  for (const [hash, at, text] of cases) {
+    await page.goto('about:blank');
+    await page.goto('file://' + file + hash);
+    await page.waitForFunction(() => document.body.dataset.ready === 'true');
+    assert.equal((await shown(page)).slider, at, hash);
+    assert.deepEqual(await said(), { role: 'status', text }, hash);
+  }
+  // An address changed by hand is read again: said, then nothing to say.
+  await page.evaluate(() => { location.hash = '#step=1.9'; });
+  await page.waitForFunction(() => document.getElementById('address-message').textContent !== '');
+  assert.equal((await said()).text,
+    'The address\u2019s \u201cstep=1.9\u201d names no step: insertion 1 has 3 steps; its last is shown.');
+  assert.equal((await shown(page)).slider, 2);
+  await page.evaluate(() => { location.hash = '#step=3.1'; });
+  await page.waitForFunction(() => document.getElementById('address-message').textContent === '');
+  assert.equal((await shown(page)).slider, 10);
+  await page.close();
+});
+
 test('buttons, keys and the slider move by steps and insertions', async () => {
   const data = recording(KEYS);
   const steps = flatten(data);

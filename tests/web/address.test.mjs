@@ -1,14 +1,17 @@
-// Addresses: #step=I and #step=I.J name steps and come back from them;
-// a #keys= part that is not valid percent-encoding is reported, not thrown.
+// Addresses: #step=I and #step=I.J name steps and come back from them; what
+// an address holds that the page cannot take as written comes back as a
+// warning, and the page still opens what it can; a #keys= part that is not
+// valid percent-encoding is reported, not thrown.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { keysFromHash, stepAddress, stepFromHash } from '../../web/page/address.js';
+import { counted, openAddress, readAddress, stepAddress } from '../../web/page/address.js';
 import { Replay } from '../../web/page/replay.js';
 import { recording321 } from './fixture.mjs';
 
 const replay = new Replay(recording321);  // insertions of 3, 7 and 9 steps
+const stepOf = (hash, of = replay) => openAddress(hash, of).at;
 
-test('an address names the step it says, ends taken as the nearest end', () => {
+test('an address names the step it says, ends taken as the nearest end, unreadable steps the first', () => {
   const cases = [
     ['#step=1', 2],
     ['#step=2', 9],
@@ -17,6 +20,7 @@ test('an address names the step it says, ends taken as the nearest end', () => {
     ['#step=2.3', 5],
     ['#step=3.9', 18],
     ['#step=0', 2],
+    ['#step=-1', 2],
     ['#step=99', 18],
     ['#step=2.0', 3],
     ['#step=2.999', 9],
@@ -25,29 +29,58 @@ test('an address names the step it says, ends taken as the nearest end', () => {
     ['', null],
     ['#nonsense', null],
     ['#xstep=2', null],
-    ['#step=', null],
-    ['#step=-1', null],
-    ['#step=1.2.3', null],
-    ['#step=2x', null],
+    ['#step=', 0],
+    ['#step=abc', 0],
+    ['#step=1.2.3', 0],
+    ['#step=2x', 0],
+    ['#step=+2', 0],
   ];
   for (const [hash, at] of cases) {
-    assert.equal(stepFromHash(hash, replay), at, hash || 'no address');
+    assert.equal(stepOf(hash), at, hash || 'no address');
   }
 });
 
 test('no address names a step of an empty recording', () => {
-  assert.equal(stepFromHash('#step=1', new Replay({ keys: [], insertions: [], trees: [] })), null);
+  assert.equal(stepOf('#step=1', new Replay({ keys: [], insertions: [], trees: [] })), null);
 });
 
-test('every step has an address that names it', () => {
+test('every step has an address that names it, with nothing to say', () => {
   for (const prefix of ['', 'keys=3,2,1']) {
     for (let at = 0; at < replay.steps.length; ++at) {
       const address = stepAddress(replay, at, prefix);
-      assert.equal(stepFromHash(address, replay), at, address);
+      assert.deepEqual(openAddress(address, replay), { at, warnings: [] }, address);
     }
   }
   assert.equal(stepAddress(replay, 18, ''), '#step=3', 'the last step of an insertion');
   assert.equal(stepAddress(replay, 13, 'keys=3,2,1'), '#keys=3,2,1&step=3.4');
+});
+
+test('what the page cannot take as written is said, one warning each', () => {
+  const cases = [
+    ['#step=-1', ['The address\u2019s \u201cstep=-1\u201d names no insertion; insertion 1, the first, is shown.']],
+    ['#step=99', ['The address\u2019s \u201cstep=99\u201d names no insertion; insertion 3, the last, is shown.']],
+    ['#step=abc', ['The address\u2019s \u201cstep=abc\u201d names no step; the first step is shown.']],
+    ['#step=2.0', ['The address\u2019s \u201cstep=2.0\u201d names no step: insertion 2 has 7 steps; its first is shown.']],
+    ['#step=0.8', ['The address\u2019s \u201cstep=0.8\u201d names no insertion; insertion 1, the first, is shown.',
+      'The address\u2019s \u201cstep=0.8\u201d names no step: insertion 1 has 3 steps; its last is shown.']],
+    ['#keys=1,,2', ['The address holds 1 empty key between commas; it is left out.']],
+    ['#keys=,1', ['The address holds 1 empty key between commas; it is left out.']],
+    ['#keys=,1,%20,2,', ['The address holds 3 empty keys between commas; they are left out.']],
+    ['#keys=1&step=2&keys=2&keys=3', ['The address gives \u201ckeys=\u201d 3 times; the first is used.']],
+    ['#step=1&step=2', ['The address gives \u201cstep=\u201d 2 times; the first is used.']],
+    ['#nonsense&step=2', ['The address\u2019s \u201cnonsense\u201d is not understood; it is left out.']],
+    ['#' + 's'.repeat(50) + '=1', [`The address\u2019s \u201c${'s'.repeat(40)}\u2026\u201d is not understood; it is left out.`]],
+    ['#keys=3,2,1&&step=2', []],
+    ['#keys=', []],
+    ['#keys=,', ['The address holds 2 empty keys between commas; they are left out.']],
+    ['#keys=%20', []],
+    ['#keys=%', []],
+  ];
+  for (const [hash, warnings] of cases) {
+    assert.deepEqual(openAddress(hash, replay).warnings, warnings, hash);
+  }
+  assert.deepEqual(openAddress('#step=2', new Replay({ keys: [], insertions: [], trees: [] })).warnings,
+    ['The address\u2019s \u201cstep=2\u201d names no step: the tree is empty.']);
 });
 
 test('the keys of an address, decoded; broken encodings are reported', () => {
@@ -57,6 +90,7 @@ test('the keys of an address, decoded; broken encodings are reported', () => {
     ['#keys=3,2,1', { raw: '3,2,1', text: '3,2,1' }],
     ['#keys=3%2C2%20-1&step=2', { raw: '3%2C2%20-1', text: '3,2 -1' }],
     ['#step=2&keys=7', { raw: '7', text: '7' }],
+    ['#keys=7&keys=8', { raw: '7', text: '7' }],
     ['#keys=', { raw: '', text: '' }],
     ['#keys=%F0%9F%8C%B3', { raw: '%F0%9F%8C%B3', text: '\u{1F333}' }],
     ['#keys=%', { raw: '%', text: null }],
@@ -65,6 +99,13 @@ test('the keys of an address, decoded; broken encodings are reported', () => {
     ['#keys=1%2', { raw: '1%2', text: null }],
   ];
   for (const [hash, keys] of cases) {
-    assert.deepEqual(keysFromHash(hash), keys, hash || 'no address');
+    assert.deepEqual(readAddress(hash).keys, keys, hash || 'no address');
   }
+});
+
+test('counts are plural but for one', () => {
+  assert.equal(counted(0, 'key'), '0 keys');
+  assert.equal(counted(1, 'key'), '1 key');
+  assert.equal(counted(2, 'empty key'), '2 empty keys');
+  assert.equal(counted(10000, 'key'), '10,000 keys');
 });

@@ -2,7 +2,6 @@
 // #rbtree-steps, at the step its address names.
 import { $ } from './dom.js';
 import { readIsland } from './island.js';
-import { stepFromHash } from './address.js';
 import { Stepper } from './stepper.js';
 import { Practice } from './practice.js';
 
@@ -12,5 +11,5 @@ new Practice(stepper);
 // Straight to the step the address names: a large recording then unpacks
 // and draws only that step's insertion, not the first one as well.
 const data = readIsland($('rbtree-steps'), $('rbtree-index'));
-Promise.resolve(stepper.load(data, (replay) => stepFromHash(opened, replay) ?? 0))
+Promise.resolve(stepper.load(data, (replay) => stepper.addressed(opened, replay) ?? 0))
   .then(() => { document.body.dataset.ready = 'true'; });

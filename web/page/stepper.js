@@ -4,7 +4,7 @@
 import { $ } from './dom.js';
 import { Replay } from './replay.js';
 import { layOut } from './layout.js';
-import { stepAddress, stepFromHash } from './address.js';
+import { openAddress, stepAddress } from './address.js';
 import { TreeView } from './view.js';
 import { nodeSizes } from './scene.js';
 import { Panel } from './panel.js';
@@ -76,8 +76,16 @@ export class Stepper extends EventTarget {
   // returns.
   open(hash, animate) {
     const { replay } = this.state;
-    const at = stepFromHash(hash, replay);
+    const at = this.addressed(hash, replay);
     return at !== null && at !== replay.at ? this.show(at, animate) : null;
+  }
+
+  // The flat step that `hash` opens in `replay`, or null; says beside the
+  // tree what the address holds that the page could not take as written.
+  addressed(hash, replay) {
+    const { at, warnings } = openAddress(hash, replay);
+    $('address-message').textContent = warnings.join(' ');
+    return at;
   }
 
   bindControls() {

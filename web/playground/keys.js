@@ -1,12 +1,9 @@
 // The keys a learner types into the playground: whole numbers that fit the
 // library's int, separated by spaces or commas.
+import { quoted } from '../page/address.js';
+
 export const INT_MIN = -2147483648;
 export const INT_MAX = 2147483647;
-
-// A token as a message may quote it: at most 40 characters.
-export function quoted(token) {
-  return '\u201c' + (token.length > 40 ? token.slice(0, 40) + '\u2026' : token) + '\u201d';
-}
 
 // {keys} for the keys in `text`, in order, or {error} saying why not.
 export function parseKeys(text) {

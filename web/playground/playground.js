@@ -4,10 +4,10 @@
 // the stepper first shows it. This code keeps the keys, checks what is
 // typed, and hands what comes back to the stepper.
 import { $ } from '../page/dom.js';
-import { keysFromHash } from '../page/address.js';
+import { counted, quoted, readAddress } from '../page/address.js';
 import { Stepper } from '../page/stepper.js';
 import { Practice } from '../page/practice.js';
-import { parseKeys, quoted } from './keys.js';
+import { parseKeys } from './keys.js';
 import { Queries } from './queries.js';
 
 const MOST_KEYS = 10000;
@@ -91,7 +91,7 @@ class Playground {
 
   sayHowMany() {
     const n = this.keys.length;
-    this.say(n === 0 ? 'The tree is empty.' : `The tree holds ${n.toLocaleString('en')} keys.`, false);
+    this.say(n === 0 ? 'The tree is empty.' : `The tree holds ${counted(n, 'key')}.`, false);
   }
 
   // Takes the last key back. The module makes its tree again quietly; the
@@ -210,7 +210,7 @@ class Island {
 
 // The keys an address holds, or {error} saying why they cannot be inserted.
 function addressKeys(hash) {
-  const { raw, text } = keysFromHash(hash);
+  const { raw, text } = readAddress(hash).keys;
   if (text === null) return { error: `${quoted(raw)} is not valid percent-encoded text.` };
   const parsed = parseKeys(text);
   if (!parsed.error && parsed.keys.length > MOST_KEYS) return { error: `more than ${MOST_KEYS}.` };
@@ -229,7 +229,7 @@ function startPlayground(stepper, hash) {
     } else {
       playground.rebuild(parsed.keys, 'end');
       stepper.open(hash, false);
-      playground.say(parsed.keys.length > 0 ? `The tree from the address: ${parsed.keys.length} keys.`
+      playground.say(parsed.keys.length > 0 ? `The tree from the address: ${counted(parsed.keys.length, 'key')}.`
         : 'Type keys and press Enter, or try 10 random keys.', false);
     }
     document.body.dataset.ready = 'true';
