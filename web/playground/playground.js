@@ -164,16 +164,14 @@ class Playground {
 
 // #rbtree-steps as the recording so far, {"keys": [...], "insertions":
 // [...]}, with "complete": false while not every insertion is recorded.
-// Each insertion recorded is a text node of its own, put in or taken out
-// alone: a change writes the head and that insertion, not the whole.
+// Each insertion's JSON is made once, when it is recorded, and kept.
 class Island {
   constructor(element) {
     this.element = element;
-    element.textContent = '';
-    this.start = element.appendChild(document.createTextNode(''));
-    this.end = element.appendChild(document.createTextNode('\n]}'));
-    this.texts = [];  // the text node of each insertion recorded, by insertion
+    this.headText = '';
+    this.texts = [];  // the JSON of each insertion recorded, by insertion
     this.count = 0;   // how many are recorded
+    this.pending = false;
   }
 
   has(i) {
@@ -183,28 +181,38 @@ class Island {
   // Writes the head for `keysText`, the keys joined by commas, of `total` insertions.
   head(keysText, total) {
     const complete = this.count === total ? '' : '"complete":false,';
-    this.start.data = `{"keys":[${keysText}],${complete}"insertions":[`;
+    this.headText = `{"keys":[${keysText}],${complete}"insertions":[`;
+    this.schedule();
   }
 
-  // Puts insertion i's JSON in its place among those recorded. Every
-  // insertion but the first starts with the comma before it.
+  // Puts insertion i's JSON in its place among those recorded.
   put(i, json) {
-    const next = this.texts.findIndex((text, j) => j > i && text !== undefined);
-    const first = !this.texts.some((text, j) => j < i && text !== undefined);
-    const node = document.createTextNode((first ? '\n' : ',\n') + json);
-    this.element.insertBefore(node, next === -1 ? this.end : this.texts[next]);
-    if (first && next !== -1) this.texts[next].data = ',' + this.texts[next].data;
-    this.texts[i] = node;
+    this.texts[i] = json;
     this.count += 1;
+    this.schedule();
   }
 
   // Takes out the insertions from `count` on.
   drop(count) {
-    for (const node of this.texts.splice(count)) {
-      if (node === undefined) continue;
-      node.remove();
-      this.count -= 1;
+    for (const json of this.texts.splice(count)) {
+      if (json !== undefined) this.count -= 1;
     }
+    this.schedule();
+  }
+
+  // The element's text is written once after a run of changes, from the
+  // kept pieces: a script element takes in its whole text again at every
+  // change of a child, so a child an insertion made a paste of n keys
+  // cost time in n squared.
+  schedule() {
+    if (this.pending) return;
+    this.pending = true;
+    queueMicrotask(() => {
+      this.pending = false;
+      const recorded = this.texts.filter((json) => json !== undefined);
+      const body = recorded.length ? '\n' + recorded.join(',\n') : '';
+      this.element.textContent = this.headText + body + '\n]}';
+    });
   }
 }
 
