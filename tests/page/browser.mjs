@@ -2,6 +2,7 @@
 // with every console error and uncaught exception collected. Exits 77
 // (skipped) when Chromium or puppeteer-core is not installed.
 import { existsSync } from 'node:fs';
+import { createRequire } from 'node:module';
 
 const CHROMIUM = ['/usr/bin/chromium', '/usr/bin/chromium-browser'].find((path) => existsSync(path));
 
@@ -56,4 +57,14 @@ export function shown(page) {
     broken: Array.from(document.querySelectorAll('#rules li.broken'), (li) => li.dataset.rule),
     slider: Number(document.getElementById('slider').value),
   }));
+}
+
+// The violations axe-core finds on the page as it stands, as "rule: target"
+// strings (none is the goal). axe-core is installed beside puppeteer-core.
+export async function axeViolations(page) {
+  const axe = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+  if (!(await page.evaluate(() => 'axe' in window))) await page.addScriptTag({ path: axe });
+  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
+    .map((v) => ({ id: v.id, targets: v.nodes.map((n) => n.target.join(' ')) })));
+  return violations.flatMap((v) => v.targets.map((target) => `${v.id}: ${target}`));
 }

@@ -7,7 +7,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { newPage, openBrowser, shown } from './browser.mjs';
+import { axeViolations, newPage, openBrowser, shown } from './browser.mjs';
 
 const [playground, show, queries] = process.argv.slice(2);
 const errors = [];
@@ -19,8 +19,8 @@ function recording(keys) {
     { maxBuffer: 1 << 30 }));
 }
 
-async function open(hash = '') {
-  const page = await newPage(browser, errors);
+async function open(hash = '', width = undefined) {
+  const page = await newPage(browser, errors, width);
   page.on('request', (request) => {
     if (!/^(file|data|about):/.test(request.url())) requests.push(request.url());
   });
@@ -254,4 +254,16 @@ test('after Insert, ← and → step through the new insertion from the emptied 
   await page.keyboard.press('ArrowLeft');  // moves the caret in the typed text
   assert.equal((await shown(page)).slider, start + 1);
   await page.close();
+});
+
+// axe-core finds nothing to fault in the empty playground and in the middle
+// of a recording, at both widths.
+test('no accessibility violations at 1200 and 400 px', async () => {
+  for (const width of [1200, 400]) {
+    for (const [state, hash] of [['start', ''], ['middle', '#keys=50,20,80,10,30,70,90,25&step=8.7']]) {
+      const page = await open(hash, width);
+      assert.deepEqual(await axeViolations(page), [], `${state} at ${width} px`);
+      await page.close();
+    }
+  }
 });

@@ -15,7 +15,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { newPage, openBrowser, shown } from './browser.mjs';
+import { axeViolations, newPage, openBrowser, shown } from './browser.mjs';
 
 const show = process.argv[2];
 const KEYS = [50, 20, 80, 10, 30, 70, 90, 25, 2, 1, 3, 4];
@@ -318,7 +318,7 @@ test('at every step the code panel lights the source line that writes the trace 
   await page.close();
 });
 
-test('nodes of an equal key are named apart in the step box and the cursor list', async () => {
+test('nodes of an equal key are named apart in the step box, the cursor list and the drawing', async () => {
   const page = await newPage(browser, errors);
   await page.goto('file://' + makePage([5, 5, 5], 'equal.html') + '#step=3.9');
   const now = await shown(page);
@@ -327,6 +327,12 @@ test('nodes of an equal key are named apart in the step box and the cursor list'
     'great: above the root (stale)']);
   await page.goto('file://' + makePage([5, 5, 5], 'equal.html') + '#step=2.9');
   assert.deepEqual((await shown(page)).cursors.slice(0, 2), ['current: 5 (2nd)', 'parent: 5 (1st)']);
+  // On the drawing: the key, and its number among the equal keys, if any.
+  await page.goto('file://' + makePage([5, 7, 5], 'equal-drawn.html') + '#step=3');
+  await page.waitForSelector('#tree[aria-busy="false"]');
+  const drawn = await page.$$eval('#nodes g.node', (nodes) => Object.fromEntries(nodes.map((g) =>
+    [g.dataset.node, [g.querySelector('text').firstChild.data, g.querySelector('.ordinal')?.textContent ?? '']])));
+  assert.deepEqual(drawn, { 0: ['5', '1'], 1: ['7', ''], 2: ['5', '2'] });
   await page.close();
 });
 
@@ -478,4 +484,28 @@ test('practice mode asks before every flip and rotation and answers with the rec
   assert.ok(right < questions, 'some answers were wrong');
   assert.ok(clicked > 0, 'some nodes were picked on the drawing');
   await page.close();
+});
+
+// axe-core finds nothing to fault at the first step, at a step in the
+// middle of the recording, and with a practice question waiting, at both
+// widths.
+test('no accessibility violations at 1200 and 400 px', async () => {
+  const file = makePage(KEYS, 'steps.html');
+  for (const width of [1200, 400]) {
+    const page = await newPage(browser, errors, width);
+    const states = {
+      start: '#step=1.1',
+      middle: '#step=8.7',
+    };
+    for (const [state, hash] of Object.entries(states)) {
+      await page.goto(`file://${file}${hash}`);
+      await page.waitForFunction(() => document.body.dataset.ready === 'true');
+      assert.deepEqual(await axeViolations(page), [], `${state} at ${width} px`);
+    }
+    await page.click('#practice-on');
+    await page.keyboard.press('Home');
+    await page.waitForFunction(() => !document.getElementById('question').hidden);
+    assert.deepEqual(await axeViolations(page), [], `practice at ${width} px`);
+    await page.close();
+  }
 });

@@ -267,7 +267,7 @@ test('Space presses a focused button, trace lines take the keyboard, the slider 
   await page.keyboard.press('Enter');
   assert.equal(await at(), start + 2, 'so does Enter');
 
-  await page.focus('#trace li:nth-child(5)');
+  await page.focus('#trace li:nth-child(5) button');
   await page.keyboard.press('Enter');
   assert.equal(await at(), start + 4, 'Enter on the fifth trace line');
   await page.keyboard.press('Tab');

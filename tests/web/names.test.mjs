@@ -2,7 +2,7 @@
 // the same key names its nodes apart.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { NodeNames } from '../../web/page/names.js';
+import { NodeNames, ordinalsOf } from '../../web/page/names.js';
 
 test('a node keeps its key as its name until the recording names it apart', () => {
   const data = {
@@ -21,4 +21,10 @@ test('a node keeps its key as its name until the recording names it apart', () =
   for (const [node, at, name] of cases) {
     assert.equal(names.name(node, at), name, `node ${node} at insertion ${at}`);
   }
+});
+
+test('nodes of a key that occurs more than once are numbered in the order inserted', () => {
+  assert.deepEqual(ordinalsOf([5, 3, 5, 7, 5, 3]), [1, 1, 2, 0, 3, 2]);
+  assert.deepEqual(ordinalsOf([1, 2]), [0, 0], 'no key repeated');
+  assert.deepEqual(ordinalsOf([]), []);
 });

@@ -22,3 +22,17 @@ export class NodeNames {
     return name;
   }
 }
+
+// For each node, the how-many'th node of its key it is (1, 2, ...) when its
+// key occurs more than once in `keys`, else 0: the drawing writes it small
+// beside the key, so that equal keys look apart.
+export function ordinalsOf(keys) {
+  const counts = new Map();
+  for (const key of keys) counts.set(key, (counts.get(key) || 0) + 1);
+  const seen = new Map();
+  return keys.map((key) => {
+    if (counts.get(key) === 1) return 0;
+    seen.set(key, (seen.get(key) || 0) + 1);
+    return seen.get(key);
+  });
+}

@@ -6,12 +6,14 @@ import { make, setShown, update } from './dom.js';
 import { ABOVE_ROOT, EMPTY_LINK } from './cursors.js';
 import { NODE_H, TAG_H } from './camera.js';
 import { LETTER, pinTag } from './scene.js';
+import { ordinalsOf } from './names.js';
 
 const NIL = 7;                 // half the side of the empty link's square
 const NIL_LABEL = 12;          // its label's baseline above its middle
 const ABOVE_LABEL = 6;         // the place above the root: its label's baseline above its circle
 const KEY_BASELINE = 5;        // a key's baseline below the middle of its node
 const LETTER_BASELINE = 4;     // the R or B's
+const ORDINAL_DROP = 3;        // an equal key's number below the key's baseline
 const NEW_KEY_LABEL = 5;       // the inserted key's caption above its badge
 const TAG_RADIUS = 4;
 const TAG_BASELINE = 4.5;      // a tag's text above its bottom edge
@@ -39,6 +41,7 @@ export class Painter {
     this.edgeElements = [];
     this.tagElements = new Map();
     this.brokenMark = null;
+    this.ordinals = null;      // each node's number among equal keys, made at the first paint
     this.shownNodes = [];      // the nodes and links that have elements on screen
     this.shownEdges = [];
   }
@@ -50,7 +53,9 @@ export class Painter {
     note.textContent = 'No keys yet: the tree is empty.';
   }
 
-  nodeElement(node, key) {
+  // `ordinal`: the node's number among the nodes of its key, or 0 for a key
+  // that occurs once.
+  nodeElement(node, key, ordinal) {
     let element = this.nodeElements[node];
     if (!element) {
       const width = this.sizes.nodeWidth;
@@ -58,6 +63,10 @@ export class Painter {
       make('rect', { x: -width / 2, y: -NODE_H / 2, width, height: NODE_H, rx: NODE_H / 2 }, element);
       const label = make('text', { x: -LETTER / 2, y: KEY_BASELINE }, element);
       label.textContent = String(key);
+      if (ordinal > 0) {
+        const small = make('tspan', { class: 'ordinal', dy: ORDINAL_DROP }, label);
+        small.textContent = String(ordinal);
+      }
       // The color as a letter too, so that color is not its only sign.
       make('text', { class: 'rb', x: width / 2 - LETTER - 1, y: LETTER_BASELINE }, element);
       this.nodeElements[node] = element;
@@ -180,11 +189,12 @@ export class Painter {
     const halfWidth = nodeWidth / 2;
     const nodes = [];
     const edges = [];
+    if (this.ordinals === null) this.ordinals = ordinalsOf(keys);
     for (const node of layout.shown) {
       const nx = x[node];
       const ny = y[node];
       if (nx + halfWidth >= left && nx - halfWidth <= right && ny + NODE_H >= top && ny - NODE_H <= bottom) {
-        const element = this.nodeElement(node, keys[node]);
+        const element = this.nodeElement(node, keys[node], this.ordinals[node]);
         update(element, 'class', 'node ' + (red(node) ? 'red' : 'black') +
           (changed.has(node) ? ' changed' : '') + (node === broken ? ' broken' : ''));
         const letter = red(node) ? 'R' : 'B';

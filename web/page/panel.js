@@ -4,6 +4,7 @@
 // marked, and which rule the tree breaks at the step, if any.
 import { $, itemsOf, rewrite, scrollWithin } from './dom.js';
 import { CURSORS, cursorAt } from './cursors.js';
+import { cursorNote, describeTree } from './describe.js';
 
 // Every rule a recording can name as broken, in the order the page lists
 // them: the four red-black rules, then the two of any search tree.
@@ -12,7 +13,8 @@ const RULES = [
   ['black-root', 'The root is black.'],
   ['red-red', 'No red node has a red child.'],
   ['black-height', 'Every path from a node down to an empty link passes the same number of black nodes.'],
-  ['order', 'Smaller keys lie to the left of a node, the others to its right.'],
+  ['order', 'Smaller keys lie to the left of a node, larger ones to its right. An equal key goes right ' +
+    'on insertion; a rotation may then move it to the left.'],
   ['once', 'No link leads to a node that is already in the tree.'],
 ];
 
@@ -31,23 +33,18 @@ function traceLabel(step) {
 }
 
 export class Panel {
-  // A trace line the learner picks (a click, or Enter or Space on it) is
+  // A trace line the learner picks (a button: a click, Enter or Space) is
   // reported to `onPick` with its index in the insertion's steps.
   constructor(onPick) {
     this.insertion = -1;  // the insertion whose trace lines are listed, or -1
     this.now = null;      // the current trace line's item
-    const trace = $('trace');
-    const pick = (item) => onPick(Number(item.dataset.index));
-    trace.addEventListener('click', (event) => {
-      const item = event.target.closest('li');
-      if (item) pick(item);
-    });
-    trace.addEventListener('keydown', (event) => {
-      const item = event.target.closest('li');
-      if (item && (event.key === 'Enter' || event.key === ' ')) {
-        event.preventDefault();
-        pick(item);
-      }
+    // The legend opens by itself at the recording's first step and closes
+    // when the learner moves on, until they open or close it themselves.
+    this.legendByHand = false;
+    $('legend').querySelector('summary').addEventListener('click', () => { this.legendByHand = true; });
+    $('trace').addEventListener('click', (event) => {
+      const button = event.target.closest('button');
+      if (button) onPick(Number(button.dataset.index));
     });
   }
 
@@ -66,7 +63,13 @@ export class Panel {
     rewrite($('step-title'), { textContent: titleOf(step) });
     rewrite($('why'), { textContent: step.why || '', hidden: !step.why });
     rewrite($('explain'), { textContent: step.explain });
+    // Said on each move: the title and why only, not the whole box.
+    rewrite($('announce'), { textContent: step.why ? `${titleOf(step)}. ${step.why}` : titleOf(step) });
     const name = (node) => names.name(node, entry.insertion);
+    rewrite($('tree-words'), { textContent: describeTree(replay, step, name) });
+    const note = cursorNote(replay, step, name);
+    rewrite($('cursor-note'), { textContent: note, hidden: note === '' });
+    if (!this.legendByHand) rewrite($('legend'), { open: entry.insertion === 0 && entry.index === 0 });
     this.showCursors(step, replay.keys, name);
     this.showTrace(insertion, entry);
     this.showRules(insertion, step, name);
@@ -79,6 +82,9 @@ export class Panel {
     $('why').hidden = true;
     $('step-title').textContent = 'Nothing inserted';
     $('explain').textContent = 'There are no steps to show.';
+    $('announce').textContent = 'Nothing inserted';
+    $('tree-words').textContent = 'The tree is empty.';
+    $('cursor-note').hidden = true;
     for (const id of ['cursors', 'trace', 'rules']) $(id).textContent = '';
   }
 
@@ -111,17 +117,21 @@ export class Panel {
       trace.textContent = '';
       insertion.steps.forEach((s, index) => {
         const item = document.createElement('li');
-        item.dataset.index = String(index);
-        item.tabIndex = 0;
+        const button = document.createElement('button');
+        button.type = 'button';
+        button.dataset.index = String(index);
         const title = document.createElement('span');
         title.className = 'title';
         title.textContent = titleOf(s);
-        item.append(traceLabel(s), title);
+        button.append(traceLabel(s), title);
+        item.appendChild(button);
         trace.appendChild(item);
       });
     }
     Array.from(trace.children).forEach((item, index) => {
       item.classList.toggle('now', index === entry.index);
+      if (index === entry.index) item.firstChild.setAttribute('aria-current', 'step');
+      else item.firstChild.removeAttribute('aria-current');
     });
     this.now = trace.children[entry.index];
   }

@@ -1,0 +1,85 @@
+// The tree at a step in words, for those who cannot see the drawing: how
+// many keys it holds, how many levels deep it is, and where each cursor
+// stands. Pure: no DOM.
+import { CURSORS, cursorAt } from './cursors.js';
+
+// The number of nodes and of levels of `tree` ({root, left, right}; no node
+// is null).
+export function treeSize(tree) {
+  let nodes = 0;
+  let levels = 0;
+  let level = tree.root === null ? [] : [tree.root];
+  while (level.length > 0) {
+    nodes += level.length;
+    levels += 1;
+    const below = [];
+    for (const node of level) {
+      if (tree.left[node] !== null) below.push(tree.left[node]);
+      if (tree.right[node] !== null) below.push(tree.right[node]);
+    }
+    level = below;
+  }
+  return { nodes, levels };
+}
+
+// "7 keys, 3 levels. current on 25, parent on 30, grand on 20, great above
+// the root." `nameOf` names a node as the step's words do.
+export function describeTree(tree, step, nameOf) {
+  const { nodes, levels } = treeSize(tree);
+  const size = nodes === 0 ? 'The tree is empty.'
+    : `${nodes} ${nodes === 1 ? 'key' : 'keys'}, ${levels} ${levels === 1 ? 'level' : 'levels'}.`;
+  const places = CURSORS.map((name) => {
+    const place = cursorAt(step, name, []);
+    const where = place.node !== null ? 'on ' + nameOf(place.node) : name === 'current' ? 'on the empty link' : place.where;
+    return `${name} ${where}${place.stale ? ' (stale)' : ''}`;
+  });
+  return `${size} ${places.join(', ')}.`;
+}
+
+// Whether `node` lies in the subtree below `top` (not `top` itself).
+function isBelow(tree, node, top) {
+  const stack = [tree.left[top], tree.right[top]];
+  while (stack.length > 0) {
+    const at = stack.pop();
+    if (at === null) continue;
+    if (at === node) return true;
+    stack.push(tree.left[at], tree.right[at]);
+  }
+  return false;
+}
+
+const LAGS = 'it lags behind (stale), which is harmless: nothing reads it before it is back in line.';
+
+// One sentence on cursors that stand in a surprising order at `step` of
+// `tree`, or '' when they stand in line: current and parent on one node
+// after a rotation, a stale cursor on or below the cursor under it, or one
+// left on a node by the last insertion while the cursor under it is still
+// above the root. `nameOf` names a node as the step's words do.
+export function cursorNote(tree, step, nameOf) {
+  const at = (name) => {
+    const node = step.cursors[name];
+    return node === undefined ? null : node;
+  };
+  const current = at('current');
+  if (current !== null && current === at('parent')) {
+    return step.half
+      ? `current and parent both stand on ${nameOf(current)}: the first rotation lifted it over its old parent, ` +
+        'and the rotation at grand comes next.'
+      : `current and parent both stand on ${nameOf(current)}: the rotation lifted it to the top of the part it turned.`;
+  }
+  for (let i = 1; i < CURSORS.length; ++i) {
+    const [lower, name] = [CURSORS[i - 1], CURSORS[i]];
+    const [below, node] = [at(lower), at(name)];
+    if (node === null) continue;
+    if (below === null && lower !== 'current') {
+      return `${name} still stands on ${nameOf(node)}, where the last insertion left it, ` +
+        `while ${lower} is above the root: the first passes down set it.`;
+    }
+    if (below === null || !(step.stale || []).includes(name)) continue;
+    if (node === below) return `${name} stands on ${lower}'s node, ${nameOf(node)}: ${LAGS}`;
+    if (isBelow(tree, node, below)) {
+      return `${name} stands below ${lower}, as the rotation moved ${nameOf(node)} down: ${LAGS}`;
+    }
+  }
+  return '';
+}
