@@ -8,6 +8,7 @@
 // usage: rbtree-record-speed [N...]   (default 1000 10000)
 #include "Json.hpp"
 #include "Recorder.hpp"
+#include "explain.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -37,7 +38,7 @@ Timing recordAll(const std::vector<int>& keys) {
         for (const int key : keys) {
             const steps::Insertion insertion = recorder.insert(key);
             json.clear();
-            steps::appendInsertion(json, insertion);
+            steps::appendInsertion(json, insertion, steps::explain(insertion, recorder.names()));
             timing.steps += insertion.steps.size();
             timing.bytes += json.size();
         }

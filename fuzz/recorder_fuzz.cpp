@@ -16,6 +16,7 @@
 #include "Replay.hpp"
 #include "Sink.hpp"
 #include "TreeNode.hpp"
+#include "explain.hpp"
 #include "json_value.hpp"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -107,7 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         steps::Recorder recorder;
         steps::JsonWriter json(sink, keys);
         for (const int key : keys) {
-            json.insertion(recorder.insert(key));
+            const steps::Insertion insertion = recorder.insert(key);
+            json.insertion(insertion, steps::explain(insertion, recorder.names()));
             if (readBack) {
                 shapes.push_back(shape(recorder.liveRoot()));
             }

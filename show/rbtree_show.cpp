@@ -13,6 +13,7 @@
 #include "TreeCheck.hpp"
 #include "TreeNode.hpp"
 #include "drawing.hpp"
+#include "explain.hpp"
 #include "island.hpp"
 #include "keys.hpp"
 #include "neighbourhood.hpp"
@@ -39,6 +40,9 @@ namespace {
 
 using show::Format;
 using show::Options;
+
+// Shown each step of every insertion recorded (for the progress line).
+using Observer = steps::Recorder::StepObserver;
 
 bool useColor(show::ColorMode mode) {
     if (mode != show::ColorMode::Auto) {
@@ -92,7 +96,7 @@ show::Tags cursorTags(const steps::Replay& replay, const steps::Step& step) {
 // page lights it: "insertTopDown: traceLine<Shown>("1\n", chain);", and
 // for the return of Insert "RedBlackTree::Insert returns".
 std::string codeLine(const steps::Step& step) {
-    const std::optional<std::size_t> at = steps::codeLineOf(step.line);
+    const std::optional<std::size_t> at = steps::codeLineOf(step.kind);
     if (!at) {
         return "(no marked code line)";
     }
@@ -136,7 +140,8 @@ void drawChangedTree(const steps::Replay& replay, const show::Neighbourhood& nea
 // --explain: every trace line of every insertion with what it did, and the
 // tree again after each step that changed it. Written insertion by
 // insertion; stops at the first failed write.
-void explainInsertions(steps::Recorder& recorder, const std::vector<int>& keys, bool color) {
+void explainInsertions(steps::Recorder& recorder, const Observer& observer,
+                       const std::vector<int>& keys, bool color) {
     writeWrapped("", std::string("Each step: its trace line, the code line of ") +
                          steps::insertionCodeFile() +
                          " that wrote it, what it did and the cursors then. Cursors on the "
@@ -153,20 +158,23 @@ void explainInsertions(steps::Recorder& recorder, const std::vector<int>& keys, 
     show::Neighbourhood near(keys.size());
     std::string lastRow;
     for (const int key : keys) {
-        const steps::Insertion insertion = recorder.insert(key);
+        const steps::Insertion insertion = recorder.insert(key, observer);
+        const std::vector<steps::StepWords> words = steps::explain(insertion, recorder.names());
         const auto nodes = static_cast<std::size_t>(insertion.node) + 1;
         std::cout << "\ninsert " << key << "\n";
         const bool brief = nodes > kWholeTreeNodes;
-        for (const steps::Step& step : insertion.steps) {
+        for (std::size_t i = 0; i < insertion.steps.size(); ++i) {
+            const steps::Step& step = insertion.steps[i];
+            const std::string& explanation = words[i].explain;
             replay.apply(step);
             near.apply(step);
             const std::string line = step.line ? *step.line : "(returns)";
             const std::string head = "  " + line + std::string(12 - line.size(), ' ');
             if (brief) {
-                writeWrapped(head, step.explain);
+                writeWrapped(head, explanation);
             } else {
                 writeWrapped(head, codeLine(step));
-                writeWrapped(std::string(14, ' '), step.explain);
+                writeWrapped(std::string(14, ' '), explanation);
             }
             std::string row = cursorRow(recorder.names(), step, brief);
             if (!brief || row != lastRow) {
@@ -185,19 +193,26 @@ void explainInsertions(steps::Recorder& recorder, const std::vector<int>& keys, 
 
 // The recording as JSON (steps/Json.hpp), written insertion by insertion
 // into `out`.
-void writeRecording(steps::Recorder& recorder, const std::vector<int>& keys, steps::Sink& out) {
+void writeRecording(steps::Recorder& recorder, const Observer& observer,
+                    const std::vector<int>& keys, steps::Sink& out) {
     steps::JsonWriter json(out, keys);
     for (const int key : keys) {
-        json.insertion(recorder.insert(key));
+        const steps::Insertion insertion = recorder.insert(key, observer);
+        json.insertion(insertion, steps::explain(insertion, recorder.names()));
     }
     json.end();
 }
 
 // --format html: the stepper page, the recording streamed into it.
-void writePage(steps::Recorder& recorder, const std::vector<int>& keys, steps::Sink& out) {
+void writePage(steps::Recorder& recorder, const Observer& observer, const std::vector<int>& keys,
+               steps::Sink& out) {
     const std::string title = "rbtree-show: " + std::to_string(keys.size()) +
                               (keys.size() == 1 ? " insertion" : " insertions");
-    page::writeStepperPage(out, title, keys, [&](int key) { return recorder.insert(key); });
+    page::writeStepperPage(out, title, keys, [&](int key) {
+        steps::Insertion insertion = recorder.insert(key, observer);
+        std::vector<steps::StepWords> words = steps::explain(insertion, recorder.names());
+        return steps::Explained{std::move(insertion), std::move(words)};
+    });
 }
 
 void drawTree(std::ostream& out, Format format, const TreeNode* root, bool color) {
@@ -255,8 +270,8 @@ constexpr std::uintmax_t kStepsWarning = 100'000'000;
 
 // --steps: the tree after every insertion, with its trace lines if asked;
 // written insertion by insertion, and stops at the first failed write.
-void drawSteps(steps::Recorder& recorder, const Options& options, const std::vector<int>& keys,
-               bool color) {
+void drawSteps(steps::Recorder& recorder, const Observer& observer, const Options& options,
+               const std::vector<int>& keys, bool color) {
     if (const std::uintmax_t bytes = stepsOutputEstimate(options.format, keys);
         bytes > kStepsWarning) {
         std::cerr << "rbtree-show: warning: --steps draws the whole tree after each of the "
@@ -266,7 +281,7 @@ void drawSteps(steps::Recorder& recorder, const Options& options, const std::vec
     // In DOT the heading and trace are comments between the graphs.
     const char* margin = options.format == Format::Dot ? "// " : "";
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const steps::Insertion insertion = recorder.insert(keys[i]);
+        const steps::Insertion insertion = recorder.insert(keys[i], observer);
         std::cout << (i == 0 ? "" : "\n") << margin << "insert " << keys[i] << "\n";
         for (const steps::Step& step : insertion.steps) {
             if (options.trace && step.line) {
@@ -300,20 +315,20 @@ bool insertAndDraw(const Options& options, const std::vector<int>& keys, bool co
     if (recorded) {
         steps::Recorder recorder;
         show::Progress shown(keys.size(), progress);
-        recorder.onStep([&shown](const steps::Step& step) {
-            if (!step.line) {  // the return of Insert: an insertion done
+        const Observer observer = [&shown](const steps::Step& step) {
+            if (step.kind == steps::TraceLine::Return) {  // an insertion done
                 shown.insertionDone();
             }
-        });
+        };
         steps::StreamSink out(std::cout);
         if (options.explain) {
-            explainInsertions(recorder, keys, color);
+            explainInsertions(recorder, observer, keys, color);
         } else if (options.format == Format::Json) {
-            writeRecording(recorder, keys, out);
+            writeRecording(recorder, observer, keys, out);
         } else if (options.format == Format::Html) {
-            writePage(recorder, keys, out);
+            writePage(recorder, observer, keys, out);
         } else {
-            drawSteps(recorder, options, keys, color);
+            drawSteps(recorder, observer, options, keys, color);
         }
         return !options.check || reportCheck(recorder.liveRoot());
     }

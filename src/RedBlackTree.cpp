@@ -235,6 +235,7 @@ void makeRoot(RedBlackTree& tree, TreeNode* p) {
 
 // code panel: begin (the stepper page shows the code between such marks)
 // Rotates k with its child on item's side and returns the new top, that child.
+// code panel: function rotateTowardItem
 TreeNode* rotateTowardItem(const RedBlackTree& tree, int item, TreeNode* k) {
     if (item < k->getKey()) {
         TreeNode* top = k->Sol();
@@ -255,12 +256,14 @@ TreeNode* rotateTowardItem(const RedBlackTree& tree, int item, TreeNode* k) {
 // Precondition: the cursors describe the search path of item, and the root
 // is black. A red parent is then never the root, so grand is a node; great
 // is nullptr exactly when grand is the root.
+// code panel: function reorient
 template <bool Shown, bool Exact>
 Moved reorient(RedBlackTree& tree, int item, TreeNode* current, TreeNode* parent, TreeNode* grand,
                TreeNode* great) {
     Chain chain{current, parent, grand, great};
     const bool shown = Shown && !std::cout.fail();
     if (shown) {
+        // code panel: line reorient
         traceLine<true>("handle basi\n", chain);
     }
     if (chain.current == nullptr) {
@@ -275,6 +278,7 @@ Moved reorient(RedBlackTree& tree, int item, TreeNode* current, TreeNode* parent
         chain.current->Sag()->setColor(kBlack);
     }
     if (shown) {
+        // code panel: line before-rotation
         traceLine<true>("if oncesi\n", chain);
     }
 
@@ -284,6 +288,7 @@ Moved reorient(RedBlackTree& tree, int item, TreeNode* current, TreeNode* parent
         // side of grand and on the other side of parent: (D) rotates at
         // parent first, which makes the path straight as in (S).
         if ((item < chain.grand->getKey()) != (item < chain.parent->getKey())) {
+            // code panel: line first-rotation
             chain.parent = tree.rotate(item, chain.grand);
         }
         // (S), or the second half of (D): the rotation at grand.
@@ -333,6 +338,7 @@ private:
 // a cycle. Returns early, without linking yeni, when the descent meets yeni
 // itself: a leaf of this tree inserted again.
 // Precondition: yeni is a node.
+// code panel: function insertTopDown
 template <bool Shown, bool Exact>
 void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
     TreeNode* root = rootOf<Exact>(tree);
@@ -348,6 +354,7 @@ void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
     }
     // great keeps its old value until the first pass sets it.
     Chain chain{root, nullptr, nullptr, great};
+    // code panel: line begin
     traceLine<Shown>("1\n", chain);
 
     // The root, which no pass steps onto: only (F) can happen here.
@@ -361,14 +368,17 @@ void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
         chain.parent = chain.current;
         // An equal key goes right.
         chain.current = x < chain.current->getKey() ? chain.current->Sol() : chain.current->Sag();
+        // code panel: line step-down
         traceLine<Shown>("while\n", chain);
         if (chain.current != nullptr && hasTwoRedChildren(chain.current)) {
             // (F), then (S) or (D) if parent is red.
             chain.take(reorient<Shown, Exact>(tree, x, chain.current, chain.parent, chain.grand,
                                               chain.great));
         }
+        // code panel: line pass-end
         traceLine<Shown>("while sonu\n", chain);
     }
+    // code panel: line descent-over
     traceLine<Shown>("5\n", chain);
 
     // yeni holds x, so if the descent met it, it went right from it onto an
@@ -397,6 +407,7 @@ void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
 }
 
 // For a std::cout that throws on failure: a rare setting, kept out of line.
+// code panel: function insertHoldingExceptions
 [[gnu::noinline]] void insertHoldingExceptions(RedBlackTree& tree, TreeNode* yeni) {
     ExceptionsHeld held;
     insertTopDown<true, false>(tree, yeni);
@@ -419,6 +430,7 @@ RedBlackTree::RedBlackTree() { kokYap(nullptr); }
 RedBlackTree::~RedBlackTree() = default;
 
 // code panel: begin
+// code panel: function RedBlackTree::Insert
 void RedBlackTree::Insert(TreeNode* yeni) {
     if (yeni == nullptr) {
         return;
@@ -440,24 +452,28 @@ void RedBlackTree::Insert(TreeNode* yeni) {
     } else {
         insertHoldingExceptions(*this, yeni);
     }
+    // code panel: line insert-returns
 }
 // code panel: end
 
 void RedBlackTree::Delete(int /*key*/) {}
 
 // code panel: begin
+// code panel: function RedBlackTree::rotateWithRightChild
 void RedBlackTree::rotateWithRightChild(TreeNode* k1) const {
     TreeNode* k2 = k1->Sag();
     k1->SagYap(k2->Sol());
     k2->SolYap(k1);
 }
 
+// code panel: function RedBlackTree::rotateWithLeftChild
 void RedBlackTree::rotateWithLeftChild(TreeNode* k2) const {
     TreeNode* k1 = k2->Sol();
     k2->SolYap(k1->Sag());
     k1->SagYap(k2);
 }
 
+// code panel: function RedBlackTree::rotate
 TreeNode* RedBlackTree::rotate(const int& item, TreeNode* theParent) const {
     if (item < theParent->getKey()) {
         TreeNode* top = rotateTowardItem(*this, item, theParent->Sol());
@@ -471,6 +487,7 @@ TreeNode* RedBlackTree::rotate(const int& item, TreeNode* theParent) const {
 
 // Reads the cursors on entry and writes them at each trace line and on
 // return. Precondition: as for reorient above.
+// code panel: function RedBlackTree::handleReorient
 void RedBlackTree::handleReorient(const int& item) {
     Chain chain = Chain::published();
     if (muted) {

@@ -3,81 +3,88 @@
 #include "Json.hpp"
 #include "code_regions.hpp"
 
-#include <map>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <stdexcept>
 
 namespace steps {
 
 namespace {
 
-// The function whose head starts on a line at the left margin: "void
-// A::f(int x) {" starts A::f. Comments, templates and braces start none.
-std::optional<std::string> functionStarted(const std::string& line) {
-    if (line.empty() || line[0] == ' ' || line[0] == '/' || line[0] == '}') {
-        return std::nullopt;
+// The name of the mark above the line that writes each kind of trace line,
+// or that closes Insert (steps/CMakeLists.txt lists the same names, so the
+// build fails without them).
+struct MarkOf {
+    TraceLine kind;
+    const char* mark;
+};
+constexpr std::array<MarkOf, 7> kMarks{{{TraceLine::Begin, "begin"},
+                                        {TraceLine::StepDown, "step-down"},
+                                        {TraceLine::PassEnd, "pass-end"},
+                                        {TraceLine::DescentOver, "descent-over"},
+                                        {TraceLine::Reorient, "reorient"},
+                                        {TraceLine::BeforeRotation, "before-rotation"},
+                                        {TraceLine::Return, "insert-returns"}}};
+// The mark above the rotation at the parent, a double rotation's first
+// half, which writes no trace line.
+constexpr const char* kFirstHalfMark = "first-rotation";
+
+// The source line number that `name` marks. The build has checked that
+// each name is marked once; a name missing from its list is a fault here.
+int markedLine(const char* name) {
+    for (const CodeMark& mark : kCodeLines) {
+        if (std::strcmp(mark.name, name) == 0) {
+            return mark.line;
+        }
     }
-    const std::size_t paren = line.find('(');
-    if (paren == std::string::npos) {
-        return std::nullopt;
-    }
-    const std::size_t space = line.rfind(' ', paren);
-    const std::size_t start = space == std::string::npos ? 0 : space + 1;
-    return line.substr(start, paren - start);
+    throw std::logic_error(std::string("code panel: no line marked ") + name);
 }
 
-// The trace line a source line writes: the text of a string literal that
-// ends in a newline, as in writeLine("handle basi\n").
-std::optional<std::string> traceWritten(const std::string& line) {
-    const std::size_t end = line.find("\\n\"");
-    if (end == std::string::npos) {
-        return std::nullopt;
+// The function a line stands in: the last one whose mark lies above it in
+// the same region.
+std::string functionAt(int number, int regionStart) {
+    std::string function;
+    for (const CodeMark& mark : kCodeFunctions) {
+        if (mark.line >= regionStart && mark.line <= number) {
+            function = mark.name;
+        }
     }
-    const std::size_t start = line.rfind('"', end);
-    if (start == std::string::npos) {
-        return std::nullopt;
-    }
-    return line.substr(start + 1, end - start - 1);
+    return function;
 }
-
-// The statement of a double rotation's first half, which writes no trace
-// line: the rotation at grand's child, parent.
-constexpr const char* kFirstHalf = "= tree.rotate(item, chain.grand);";
 
 struct Code {
     std::vector<CodeLine> lines;
-    std::map<std::string, std::size_t> writes;  // trace line -> index
-    std::optional<std::size_t> returns;
+    std::array<std::optional<std::size_t>, static_cast<std::size_t>(TraceLine::Return) + 1>
+        byKind;                            // by TraceLine: an index into lines
     std::optional<std::size_t> firstHalf;  // the rotation at the parent
 };
+
+std::optional<std::size_t> indexOf(const std::vector<CodeLine>& lines, int number) {
+    const auto at = std::find_if(lines.begin(), lines.end(),
+                                 [&](const CodeLine& line) { return line.number == number; });
+    return at == lines.end() ? std::nullopt
+                             : std::optional(static_cast<std::size_t>(at - lines.begin()));
+}
 
 Code readCode() {
     Code read;
     for (const CodeRegion& region : kCodeRegions) {
         const std::string text = region.text;
-        std::string function;
         int number = region.firstLine;
         for (std::size_t from = 0; from < text.size(); ++number) {
             std::size_t end = text.find('\n', from);
             end = end == std::string::npos ? text.size() : end;
-            const std::string line = text.substr(from, end - from);
+            read.lines.push_back(
+                {number, text.substr(from, end - from), functionAt(number, region.firstLine)});
             from = end + 1;
-            if (const std::optional<std::string> started = functionStarted(line)) {
-                function = *started;
-            }
-            if (const std::optional<std::string> trace = traceWritten(line)) {
-                read.writes.emplace(*trace, read.lines.size());
-            }
-            if (line == "}" && function == "RedBlackTree::Insert") {
-                read.returns = read.lines.size();
-            }
-            if (line.find(kFirstHalf) != std::string::npos) {
-                read.firstHalf = read.lines.size();
-            }
-            read.lines.push_back({number, line, function});
-            if (line == "}") {
-                function.clear();
-            }
         }
     }
+    for (const MarkOf& mark : kMarks) {
+        read.byKind[static_cast<std::size_t>(mark.kind)] =
+            indexOf(read.lines, markedLine(mark.mark));
+    }
+    read.firstHalf = indexOf(read.lines, markedLine(kFirstHalfMark));
     return read;
 }
 
@@ -92,12 +99,8 @@ const char* insertionCodeFile() { return kCodeFile; }
 
 const std::vector<CodeLine>& insertionCode() { return code().lines; }
 
-std::optional<std::size_t> codeLineOf(const std::optional<std::string>& traceLine) {
-    if (!traceLine) {
-        return code().returns;
-    }
-    const auto found = code().writes.find(*traceLine);
-    return found == code().writes.end() ? std::nullopt : std::optional(found->second);
+std::optional<std::size_t> codeLineOf(TraceLine kind) {
+    return code().byKind[static_cast<std::size_t>(kind)];
 }
 
 std::string insertionCodeJson() {
@@ -112,29 +115,31 @@ std::string insertionCodeJson() {
         out += "]";
     }
     out += "],\"functions\":[";
-    std::string function;
-    bool first = true;
-    for (const CodeLine& line : all.lines) {
-        if (!line.function.empty() && line.function != function) {
-            out += first ? "[" : ",[";
-            first = false;
-            out += std::to_string(line.number) + ",";
-            appendJsonString(out, line.function);
-            out += "]";
-        }
-        function = line.function;
+    for (std::size_t i = 0; i < std::size(kCodeFunctions); ++i) {
+        out += i == 0 ? "[" : ",[";
+        out += std::to_string(kCodeFunctions[i].line) + ",";
+        appendJsonString(out, kCodeFunctions[i].name);
+        out += "]";
     }
     out += "],\"writes\":{";
-    first = true;
-    for (const auto& [trace, at] : all.writes) {
-        out += first ? "" : ",";
-        appendJsonString(out, trace);
-        out += ":" + std::to_string(all.lines[at].number);
-        first = false;
+    // By the trace line's text, in the order of the texts, as a reader looks
+    // them up.
+    std::array<TraceText, kTraceTexts.size()> texts = kTraceTexts;
+    std::sort(texts.begin(), texts.end(), [](const TraceText& a, const TraceText& b) {
+        return std::strcmp(a.text, b.text) < 0;
+    });
+    bool first = true;
+    for (const TraceText& trace : texts) {
+        if (const std::optional<std::size_t> at = codeLineOf(trace.kind)) {
+            out += first ? "" : ",";
+            appendJsonString(out, trace.text);
+            out += ":" + std::to_string(all.lines[*at].number);
+            first = false;
+        }
     }
     out += "}";
-    if (all.returns) {
-        out += ",\"returns\":" + std::to_string(all.lines[*all.returns].number);
+    if (const std::optional<std::size_t> at = codeLineOf(TraceLine::Return)) {
+        out += ",\"returns\":" + std::to_string(all.lines[*at].number);
     }
     if (all.firstHalf) {
         out += ",\"firstHalf\":" + std::to_string(all.lines[*all.firstHalf].number);

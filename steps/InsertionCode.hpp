@@ -1,9 +1,14 @@
 // The library's insertion code, as the learner tools show it beside the
 // steps: the regions of src/RedBlackTree.cpp marked "code panel", taken
-// from the file at build time (the build fails without them), and which of
-// their lines writes each trace line.
+// from the file at build time, and which of their lines writes each trace
+// line. The lines and the functions are found by the marks in the source
+// alone ("// code panel: line NAME" above a line, "// code panel: function
+// NAME" above a function); the build fails when a needed mark is missing
+// or doubled (extract_code.cmake).
 #ifndef RBTREE_STEPS_INSERTIONCODE_HPP
 #define RBTREE_STEPS_INSERTIONCODE_HPP
+
+#include "Recording.hpp"
 
 #include <cstddef>
 #include <optional>
@@ -15,21 +20,20 @@ namespace steps {
 struct CodeLine {
     int number;            // in the source file
     std::string text;      // without its newline
-    std::string function;  // the function it stands in, "" outside one
+    std::string function;  // the function it stands in, "" before the region's first
 };
 
 // The source file's name, from the top of the project.
 const char* insertionCodeFile();
 
-// Every marked line, in the order of the file; a gap in the numbers
-// separates two regions.
+// Every line of the marked regions, in the order of the file; a gap in the
+// numbers separates two regions.
 const std::vector<CodeLine>& insertionCode();
 
-// The line that writes a trace line: the one holding its string literal
-// ("while" is written by the line with "while\n"). For the return of Insert
-// (no trace line), the line that closes RedBlackTree::Insert. Nothing if no
-// marked line does. An index into insertionCode().
-std::optional<std::size_t> codeLineOf(const std::optional<std::string>& traceLine);
+// The line that writes a kind of trace line, and for the return of Insert
+// the line that closes RedBlackTree::Insert; nothing for an unknown line.
+// An index into insertionCode().
+std::optional<std::size_t> codeLineOf(TraceLine kind);
 
 // The code as JSON for the pages: {"file": F, "lines": [[NUMBER, TEXT],
 // ...], "functions": [[FIRST_LINE, NAME], ...], "writes": {TRACE_LINE:

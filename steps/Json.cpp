@@ -112,7 +112,7 @@ void appendStale(std::string& out, const char* key, const std::array<bool, 4>& s
     }
 }
 
-void appendEvent(std::string& out, const Event& event) {
+void appendEvent(std::string& out, const Event& event, const StepWords& words) {
     static const char* const kinds[] = {"flip", "single", "double"};
     out += ",\"event\":{\"kind\":\"";
     out += kinds[static_cast<int>(event.kind)];
@@ -125,14 +125,16 @@ void appendEvent(std::string& out, const Event& event) {
         appendCursors(out, event.firstCursors);
         appendStale(out, "firstStale", event.firstStale);
         out += ",\"firstTitle\":";
-        appendJsonString(out, event.firstTitle);
+        appendJsonString(out, words.firstTitle);
         out += ",\"firstExplain\":";
-        appendJsonString(out, event.firstExplain);
+        appendJsonString(out, words.firstExplain);
     }
     out += '}';
 }
 
-void appendStep(std::string& out, const Step& step) {
+// `checked`: whether the insertion's rules were checked (Insertion): the
+// document gives "broken" only then.
+void appendStep(std::string& out, const Step& step, const StepWords& words, bool checked) {
     out += "{\"line\":";
     if (step.line) {
         appendJsonString(out, *step.line);
@@ -148,15 +150,15 @@ void appendStep(std::string& out, const Step& step) {
         appendNode(out, *step.root);
     }
     out += ",\"explain\":";
-    appendJsonString(out, step.explain);
+    appendJsonString(out, words.explain);
     out += ",\"title\":";
-    appendJsonString(out, step.title);
-    if (!step.why.empty()) {
+    appendJsonString(out, words.title);
+    if (!words.why.empty()) {
         out += ",\"why\":";
-        appendJsonString(out, step.why);
+        appendJsonString(out, words.why);
     }
     appendStale(out, "stale", step.stale);
-    if (step.broken != TreeRule::None) {
+    if (checked && step.broken != TreeRule::None) {
         out += ",\"broken\":{\"rule\":\"";
         out += ruleName(step.broken);
         out += "\",\"node\":";
@@ -164,14 +166,15 @@ void appendStep(std::string& out, const Step& step) {
         out += '}';
     }
     if (step.event) {
-        appendEvent(out, *step.event);
+        appendEvent(out, *step.event, words);
     }
     out += '}';
 }
 
 }  // namespace
 
-void appendInsertion(std::string& out, const Insertion& insertion) {
+void appendInsertion(std::string& out, const Insertion& insertion,
+                     const std::vector<StepWords>& words) {
     out += "{\"key\":";
     appendNumber(out, insertion.key);
     out += ",\"node\":";
@@ -186,7 +189,7 @@ void appendInsertion(std::string& out, const Insertion& insertion) {
     out += ",\"steps\":[";
     for (std::size_t i = 0; i < insertion.steps.size(); ++i) {
         out += i == 0 ? "\n" : ",\n";
-        appendStep(out, insertion.steps[i]);
+        appendStep(out, insertion.steps[i], words[i], insertion.rulesChecked);
     }
     out += "]}";
 }
@@ -208,9 +211,9 @@ JsonWriter::JsonWriter(Sink& out, const std::vector<int>& keys) : out_(out) {
     out_.write(text + "],\"insertions\":[");
 }
 
-void JsonWriter::insertion(const Insertion& insertion) {
+void JsonWriter::insertion(const Insertion& insertion, const std::vector<StepWords>& words) {
     std::string text = first_ ? "\n" : ",\n";
-    appendInsertion(text, insertion);
+    appendInsertion(text, insertion, words);
     out_.write(text);
     first_ = false;
 }

@@ -39,6 +39,7 @@
 
 #include "Recording.hpp"
 #include "Sink.hpp"
+#include "explain.hpp"
 
 #include <string>
 #include <vector>
@@ -50,8 +51,10 @@ namespace steps {
 void appendJsonString(std::string& out, const std::string& text);
 
 // Appends one insertion, {"key": K, "node": I, "steps": [...]}, as it
-// stands in the document's "insertions".
-void appendInsertion(std::string& out, const Insertion& insertion);
+// stands in the document's "insertions": its facts with their words
+// (explain(), one per step).
+void appendInsertion(std::string& out, const Insertion& insertion,
+                     const std::vector<StepWords>& words);
 
 // Appends an insertion's "names": [[node, "name"], ...].
 void appendNames(std::string& out, const std::vector<std::pair<int, std::string>>& names);
@@ -67,7 +70,7 @@ class JsonWriter {
 public:
     // Writes the document's head with the keys that will be inserted.
     JsonWriter(Sink& out, const std::vector<int>& keys);
-    void insertion(const Insertion& insertion);
+    void insertion(const Insertion& insertion, const std::vector<StepWords>& words);
     // Closes the document (and does not finish the sink).
     void end();
 

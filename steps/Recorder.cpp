@@ -1,7 +1,5 @@
 #include "Recorder.hpp"
 
-#include "explain.hpp"
-
 #include "TraceCapture.hpp"
 #include "TraceMute.hpp"
 
@@ -28,12 +26,19 @@ Event eventOf(EventKind kind, int node) {
 
 int nodeOf(const Change& change) { return change.node; }
 
+// The one place a trace line's text is read: its kind.
+TraceLine kindOf(const std::string& text) {
+    const auto known = std::find_if(kTraceTexts.begin(), kTraceTexts.end(),
+                                    [&](const TraceText& trace) { return text == trace.text; });
+    return known == kTraceTexts.end() ? TraceLine::Unknown : known->kind;
+}
+
 }  // namespace
 
-// Collects what Insert writes and hands each flushed line to the recorder.
+// Collects what Insert writes and hands each flushed line on, with its kind.
 class Recorder::LineCatcher : public std::streambuf {
 public:
-    explicit LineCatcher(Recorder& recorder) : recorder_(recorder) {}
+    explicit LineCatcher(const LineTaker& take) : take_(take) {}
 
 protected:
     int_type overflow(int_type c) override {
@@ -54,13 +59,14 @@ protected:
         if (pending_.back() == '\n') {
             pending_.pop_back();
         }
-        recorder_.recordLine(std::move(pending_));
+        const TraceLine kind = kindOf(pending_);
+        take_(kind, std::move(pending_));
         pending_.clear();
         return 0;
     }
 
 private:
-    Recorder& recorder_;
+    const LineTaker& take_;
     std::string pending_;
 };
 
@@ -129,10 +135,11 @@ std::array<int, 4> Recorder::cursorsNow() const {
     return {numberOf(::current), numberOf(::parent), numberOf(::grand), numberOf(::great)};
 }
 
-// Runs Insert with std::cout going to the line catcher.
-void Recorder::runInsert(TreeNode* node) {
+// Runs Insert with std::cout going to a line catcher of this call, which
+// hands every line to `take`.
+void Recorder::runInsert(TreeNode* node, const LineTaker& take) {
     putCursorsBack();
-    LineCatcher catcher(*this);
+    LineCatcher catcher(take);
     const TraceCapture into(&catcher);
     tree_.Insert(node);
     // The stream turns a catcher that could not grow into its badbit,
@@ -178,17 +185,18 @@ void Recorder::takeInWholeTree() {
     root_ = numberOf(tree_.Kok());
 }
 
-Insertion Recorder::insert(int key) {
+Insertion Recorder::insert(int key, const StepObserver& observer) {
     const int number = static_cast<int>(names_.size());
     TreeNode* node = addNode(key);
-    Insertion insertion{key, number, {}, rulesChecked(), {}, {}};
+    Insertion insertion{key, number, {}, rulesChecked(), {}, {}, root_, {}};
     for (const int renamed : names_.renamedByLast()) {
         insertion.names.emplace_back(renamed, names_(renamed));
     }
-    recording_ = &insertion;
-    runInsert(node);
-    recordStep(std::nullopt);
-    recording_ = nullptr;
+    recordAround(insertion);
+    runInsert(node, [&](TraceLine kind, std::string line) {
+        recordStep(insertion, kind, std::move(line), observer);
+    });
+    recordStep(insertion, TraceLine::Return, std::nullopt, observer);
     std::vector<int> changed;
     for (const Step& step : insertion.steps) {
         std::transform(step.changes.begin(), step.changes.end(), std::back_inserter(changed),
@@ -211,6 +219,25 @@ TreeLeft Recorder::treeLeft(std::vector<int> changed) const {
     return left;
 }
 
+// The root and each node on the key's search path with its children, as
+// the last step left them (which is the tree as it stands: every node is
+// linked between insertions).
+void Recorder::recordAround(Insertion& insertion) const {
+    if (root_ == kNoNode) {
+        return;
+    }
+    insertion.around.push_back({root_, known_[root_].state});
+    for (int at = root_; at != kNoNode;) {
+        const NodeState& state = known_[at].state;
+        for (const int child : {state.left, state.right}) {
+            if (child != kNoNode) {
+                insertion.around.push_back({child, known_[child].state});
+            }
+        }
+        at = insertion.key < names_.key(at) ? state.left : state.right;
+    }
+}
+
 // The tree is taken in at every trace line that can follow a change (see
 // recordLine), as the steps would take it in, and once more at the end: a
 // node the insertion changed need not stay near its key's path (a double
@@ -218,62 +245,46 @@ TreeLeft Recorder::treeLeft(std::vector<int> changed) const {
 // tree holds every rule again, as after any insertion.
 Recorder::Outcome Recorder::insertQuietly(int key) {
     Step quiet;
-    quiet_ = &quiet;
-    quietKey_ = key;
-    lines_ = 0;
-    afterDescent_ = false;
-    runInsert(addNode(key));
-    quiet_ = nullptr;
+    std::size_t lines = 0;
+    bool afterDescent = false;  // whether the last line was one of the descent
+    runInsert(addNode(key), [&](TraceLine kind, const std::string&) {
+        ++lines;
+        // Insert changes the tree only in a reorientation (after Reorient
+        // and after BeforeRotation) and when it links the new node (after
+        // DescentOver): a line right after a line of the descent finds
+        // nothing new.
+        if (!afterDescent) {
+            collectChanges(quiet, key);
+        }
+        afterDescent =
+            kind == TraceLine::Begin || kind == TraceLine::StepDown || kind == TraceLine::PassEnd;
+    });
     collectChanges(quiet, key);
     lastCursors_ = cursorsNow();
     broken_ = TreeRule::None;
     brokenAt_ = kNoNode;
     std::vector<int> changed(quiet.changes.size());
     std::transform(quiet.changes.begin(), quiet.changes.end(), changed.begin(), nodeOf);
-    Outcome outcome{lines_ + 1, treeLeft(std::move(changed)), {}};
+    Outcome outcome{lines + 1, treeLeft(std::move(changed)), {}};
     for (const int renamed : names_.renamedByLast()) {
         outcome.names.emplace_back(renamed, names_(renamed));
     }
     return outcome;
 }
 
-void Recorder::recordLine(std::string line) {
-    if (recording_ != nullptr) {
-        recordStep(std::move(line));
-    } else if (quiet_ != nullptr) {
-        ++lines_;
-        // Insert changes the tree only in a reorientation (after "handle
-        // basi" and after "if oncesi") and when it links the new node (after
-        // "5"): a line right after a line of the descent finds nothing new.
-        if (!afterDescent_) {
-            collectChanges(*quiet_, quietKey_);
-        }
-        afterDescent_ = line == "1" || line == "while" || line == "while sonu";
-    }
-}
-
-void Recorder::recordStep(std::optional<std::string> line) {
-    Step& step = recording_->steps.emplace_back();
+void Recorder::recordStep(Insertion& insertion, TraceLine kind, std::optional<std::string> line,
+                          const StepObserver& observer) {
+    Step& step = insertion.steps.emplace_back();
+    step.kind = kind;
     step.line = std::move(line);
     step.cursors = cursorsNow();
-    const int rootBefore = root_;
-    std::vector<std::optional<NodeState>> before = collectChanges(step, recording_->key);
+    std::vector<std::optional<NodeState>> before = collectChanges(step, insertion.key);
     markStale(step);
-    findEvent(step, before);
+    findEvent(step, insertion, before);
     checkRules(step);
-    const auto stateAt = [this](int node) -> const NodeState& { return known_[node].state; };
-    Words words = explain(Observed{names_, stateAt, recording_->key, recording_->node, rootBefore,
-                                   root_, lastCursors_, step, before});
-    step.explain = std::move(words.explain);
-    step.title = std::move(words.title);
-    step.why = std::move(words.why);
-    if (step.event && step.event->kind == EventKind::Double) {
-        step.event->firstTitle = std::move(words.firstTitle);
-        step.event->firstExplain = std::move(words.firstExplain);
-    }
     lastCursors_ = step.cursors;
-    if (observer_) {
-        observer_(step);
+    if (observer) {
+        observer(step);
     }
 }
 
@@ -349,17 +360,19 @@ void Recorder::markStale(Step& step) const {
     }
 }
 
-// The library flips colors between "handle basi" and "if oncesi", and
-// rotates between "if oncesi" and the next trace line; which rotation it made
+// The library flips colors between Reorient and BeforeRotation, and rotates
+// between BeforeRotation and the next trace line; which rotation it made
 // shows in the new top, which `current` holds then: the parent of the step
 // before (single) or its current (double).
-void Recorder::findEvent(Step& step, const std::vector<std::optional<NodeState>>& before) {
-    const std::vector<Step>& steps = recording_->steps;
-    if (step.line == "if oncesi" && !step.changes.empty()) {
+void Recorder::findEvent(Step& step, const Insertion& insertion,
+                         const std::vector<std::optional<NodeState>>& before) {
+    const std::vector<Step>& steps = insertion.steps;
+    if (step.kind == TraceLine::BeforeRotation && !step.changes.empty()) {
         step.event = eventOf(EventKind::Flip, step.cursors[kCurrent]);
         return;
     }
-    const bool afterIfOncesi = steps.size() >= 2 && steps[steps.size() - 2].line == "if oncesi";
+    const bool afterIfOncesi =
+        steps.size() >= 2 && steps[steps.size() - 2].kind == TraceLine::BeforeRotation;
     bool relinked = false;
     for (std::size_t i = 0; i < step.changes.size(); ++i) {
         const NodeState& now = step.changes[i].state;
@@ -372,9 +385,8 @@ void Recorder::findEvent(Step& step, const std::vector<std::optional<NodeState>>
     if (top == lastCursors_[kParent]) {
         step.event = eventOf(EventKind::Single, lastCursors_[kGrand]);
     } else if (top == lastCursors_[kCurrent]) {
-        // The first half's words come with the step's explanation.
         step.event = eventOf(EventKind::Double, lastCursors_[kGrand]);
-        addFirstHalf(*step.event, step, before);
+        addFirstHalf(*step.event, step, insertion.key, before);
     }
 }
 
@@ -386,7 +398,7 @@ void Recorder::findEvent(Step& step, const std::vector<std::optional<NodeState>>
 // the second). Insert then sets parent to the node rotate() returns, X,
 // which current holds too: so parent is not current's parent, and stale,
 // and so is every cursor above it, as in any step.
-void Recorder::addFirstHalf(Event& event, const Step& step,
+void Recorder::addFirstHalf(Event& event, const Step& step, int key,
                             const std::vector<std::optional<NodeState>>& before) {
     const std::array<int, 3> nodes{lastCursors_[kGrand], lastCursors_[kParent],
                                    lastCursors_[kCurrent]};
@@ -417,7 +429,7 @@ void Recorder::addFirstHalf(Event& event, const Step& step,
         copies[i].SagYap(pointerTo(was[i].right));
     }
     copies[0].setColor(known_[nodes[0]].state.color);
-    const TreeNode* lifted = tree_.rotate(recording_->key, &copies[0]);
+    const TreeNode* lifted = tree_.rotate(key, &copies[0]);
 
     for (std::size_t i = 0; i < nodes.size(); ++i) {
         const NodeState now{copies[i].getColor(), numberAt(copies[i].Sol()),
@@ -431,19 +443,48 @@ void Recorder::addFirstHalf(Event& event, const Step& step,
     event.firstStale = {false, true, true, true};
 }
 
-// The rules change only when the tree does, so the checker runs only then;
-// and only on trees of up to kCheckedNodes nodes, since it reads them all.
+// The rules change only when the tree does, so they are looked at only
+// then: all of them on trees of up to kCheckedNodes nodes, since the checker
+// reads the whole tree, and past that the two an insertion can break.
 void Recorder::checkRules(Step& step) {
-    if (!rulesChecked()) {
-        return;
-    }
     if (!step.changes.empty() || step.root) {
-        const TreeVerdict verdict = checkRedBlackTree(tree_.Kok());
-        broken_ = verdict.broken;
-        brokenAt_ = numberOf(verdict.node);
+        if (rulesChecked()) {
+            const TreeVerdict verdict = checkRedBlackTree(tree_.Kok());
+            broken_ = verdict.broken;
+            brokenAt_ = numberOf(verdict.node);
+        } else {
+            watchRules(step);
+        }
     }
     step.broken = broken_;
     step.brokenAt = brokenAt_;
+}
+
+bool Recorder::isRed(int node) const {
+    return node != kNoNode && known_[node].state.color == rbtree::kRed;
+}
+
+// Between trace lines an insertion into a valid tree can break two rules:
+// a flip at the root leaves it red, and a flip or the new node puts a red
+// node under a red parent. Either lies where the step changed the tree or
+// is the one broken before; reported as the checker does, the red link at
+// its upper node.
+void Recorder::watchRules(const Step& step) {
+    if (isRed(root_)) {
+        broken_ = TreeRule::RootIsBlack;
+        brokenAt_ = root_;
+        return;
+    }
+    std::vector<int> near{brokenAt_};
+    for (const Change& change : step.changes) {
+        near.push_back(change.node);
+        near.push_back(known_[change.node].parent);
+    }
+    const auto redRed = std::find_if(near.begin(), near.end(), [&](int node) {
+        return isRed(node) && (isRed(known_[node].state.left) || isRed(known_[node].state.right));
+    });
+    broken_ = redRed == near.end() ? TreeRule::None : TreeRule::NoRedRedLink;
+    brokenAt_ = redRed == near.end() ? kNoNode : *redRed;
 }
 
 }  // namespace steps

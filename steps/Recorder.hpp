@@ -1,10 +1,12 @@
 // steps::Recorder: inserts keys into a RedBlackTree and records every trace
-// line as a step a learner can look at: the line, the four insertion
-// cursors, what changed in the tree since the step before, and a plain
-// English explanation of it.
+// line as a step a learner can look at: the line's kind, the four insertion
+// cursors, what changed in the tree since the step before, the flip or
+// rotation it made and the rule the tree breaks then. It records facts
+// only; explain() (explain.hpp) makes the words from them.
 //
-// How it watches: for the length of one insert() std::cout writes into the
-// recorder's own stream buffer. Insert flushes after every trace line, and
+// How it watches: for the length of one insertion std::cout writes into a
+// stream buffer of that call, which hands each line to what the call does
+// with it (record a step, or only compare the tree). Insert flushes after every trace line, and
 // each flush is a moment at which the tree is whole and the cursors are the
 // globals' values: the recorder reads them and the tree then, and once more
 // when Insert has returned. The tree classes are used as they are; nothing
@@ -43,11 +45,18 @@ public:
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
 
-    // Inserts a new node holding `key` and returns what it did. std::cout
-    // is left as it was (buffer, state and exception mask). Throws
-    // std::bad_alloc when memory runs out, even half way through Insert:
-    // the recorder and its tree are then of no more use.
-    Insertion insert(int key);
+    // Called with each step as soon as it is recorded, while the live tree
+    // is as the step shows it (std::cout is the recorder's then: write
+    // elsewhere).
+    using StepObserver = std::function<void(const Step&)>;
+
+    // Inserts a new node holding `key` and returns what it did, calling
+    // `observer`, if any, with each step. std::cout is left as it was
+    // (buffer, state and exception mask). Throws std::bad_alloc when memory
+    // runs out, even half way through Insert, and what the observer throws:
+    // the recorder and its tree are then of no more use, though nothing of
+    // the call is left behind.
+    Insertion insert(int key, const StepObserver& observer = {});
 
     // What an insertion did, without its steps: how many it had, the tree
     // it left and the names it gave (as Insertion's).
@@ -82,40 +91,43 @@ public:
     const NodeNames& names() const { return names_; }
 
     // Each step tells which rule the tree breaks at that moment (the lesson
-    // of a color flip that puts a red node under a red parent), as long as
-    // the tree has at most kCheckedNodes nodes. The rule checker reads the
-    // whole tree, so beyond that recording would no longer take time in
-    // proportion to the steps.
+    // of a color flip that puts a red node under a red parent). While the
+    // tree has at most kCheckedNodes nodes every rule is checked on the
+    // whole tree; the checker reads all of it, so beyond that only the rules
+    // an insertion can break are watched where a step changed the tree, and
+    // recording still takes time in proportion to the steps.
     static constexpr std::size_t kCheckedNodes = 1024;
     bool rulesChecked() const { return names_.size() <= kCheckedNodes; }
 
-    // Called with each step as soon as it is recorded, while the live tree
-    // is as the step shows it (std::cout is the recorder's then: write
-    // elsewhere).
-    void onStep(std::function<void(const Step&)> observer) { observer_ = std::move(observer); }
-
 private:
-    // The stream buffer std::cout writes into during insert(): it hands
-    // each flushed trace line to recordLine().
+    // The stream buffer std::cout writes into during one insertion: it
+    // hands each flushed trace line, as its kind and text, to a LineTaker.
     class LineCatcher;
+    // What one insertion does with each trace line; given to runInsert()
+    // for that call alone.
+    using LineTaker = std::function<void(TraceLine kind, std::string text)>;
 
-    void recordLine(std::string line);
     void takeInWholeTree();
     void putCursorsBack() const;
     std::array<int, 4> cursorsNow() const;
     TreeNode* addNode(int key);
-    void runInsert(TreeNode* node);
+    void runInsert(TreeNode* node, const LineTaker& take);
     TreeNode* makeNode(int key);
     TreeNode* nodeAt(int number) const;
     NodeState stateOf(const TreeNode* node) const;
-    void recordStep(std::optional<std::string> line);
+    void recordAround(Insertion& insertion) const;
+    void recordStep(Insertion& insertion, TraceLine kind, std::optional<std::string> line,
+                    const StepObserver& observer);
     std::vector<std::optional<NodeState>> collectChanges(Step& step, int key);
     void markStale(Step& step) const;
-    void findEvent(Step& step, const std::vector<std::optional<NodeState>>& before);
-    void addFirstHalf(Event& event, const Step& step,
+    void findEvent(Step& step, const Insertion& insertion,
+                   const std::vector<std::optional<NodeState>>& before);
+    void addFirstHalf(Event& event, const Step& step, int key,
                       const std::vector<std::optional<NodeState>>& before);
     void checkRules(Step& step);
     TreeLeft treeLeft(std::vector<int> changed) const;
+    void watchRules(const Step& step);
+    bool isRed(int node) const;
 
     // The nodes, in blocks that never move; a node's number is its place.
     static constexpr int kBlock = 1024;
@@ -144,14 +156,9 @@ private:
     std::array<int, 4> lastCursors_{kNoNode, kNoNode, kNoNode, kNoNode};
     int root_ = kNoNode;
     RedBlackTree tree_;
-    Insertion* recording_ = nullptr;  // the insertion in progress, if recorded
-    Step* quiet_ = nullptr;           // a quiet insertion's changes, as they come
-    int quietKey_ = 0;                // and its key
-    std::size_t lines_ = 0;           // and its trace lines so far
-    bool afterDescent_ = false;       // whether the last was "1", "while" or "while sonu"
+    // The rule the tree breaks as of the last step, and where.
     TreeRule broken_ = TreeRule::None;
     int brokenAt_ = kNoNode;
-    std::function<void(const Step&)> observer_;
 };
 
 }  // namespace steps

@@ -1,7 +1,9 @@
 #include "explain.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <optional>
 
 namespace steps {
 
@@ -16,47 +18,61 @@ std::string capitalized(std::string text) {
     return text;
 }
 
+// Walks an insertion's steps in order, keeping the tree around the key's
+// path as each step leaves it, and says what each did.
 class Explainer {
 public:
-    explicit Explainer(const Observed& seen) : seen_(seen) {}
-
-    Words run() {
-        describeChanges();
-        describeLine();
-        describeWhy();
-        // The title names what changed, if anything did; the steps that move
-        // on (a step down, the return) say so too.
-        const bool movesOn = !seen_.step.line || *seen_.step.line == "while";
-        if (event_.empty()) {
-            words_.title = capitalized(action_);
-        } else {
-            words_.title = movesOn ? event_ + "; " + action_ : event_;
+    Explainer(const Insertion& insertion, const NodeNames& names, Phrasebook phrases)
+        : insertion_(insertion),
+          names_(names),
+          phrases_(phrases),
+          nodes_(static_cast<std::size_t>(insertion.node) + 1),
+          root_(insertion.rootBefore) {
+        for (const Change& change : insertion.around) {
+            nodes_[static_cast<std::size_t>(change.node)] = change.state;
         }
-        return words_;
+    }
+
+    std::vector<StepWords> run() {
+        std::vector<StepWords> all;
+        for (at_ = 0; at_ < insertion_.steps.size(); ++at_) {
+            all.push_back(describeStep());
+        }
+        return all;
     }
 
 private:
-    std::string name(int node) const { return seen_.names(node); }
-    int keyOf(int node) const { return seen_.names.key(node); }
-    int cursor(Cursor which) const { return seen_.step.cursors[which]; }
-    const NodeState& node(int number) const { return seen_.nodes(number); }
-    bool isRed(int number) const { return number != kNoNode && node(number).color == kRed; }
-    const char* sideOf(int above, int below) const {
-        return node(above).left == below ? "left" : "right";
+    const Step& step() const { return insertion_.steps[at_]; }
+    std::string say(Phrase phrase, std::initializer_list<Slot> slots = {}) const {
+        return fill(phrases_(phrase), slots);
     }
+    std::string name(int node) const { return names_(node); }
+    int keyOf(int node) const { return names_.key(node); }
+    int cursor(Cursor which) const { return step().cursors[which]; }
+    // A node as the step leaves it: one around the key's path, or the new node.
+    const NodeState& node(int number) const {
+        static const NodeState unknown;
+        const std::optional<NodeState>& known = nodes_[static_cast<std::size_t>(number)];
+        return known ? *known : unknown;
+    }
+    bool isRed(int number) const { return number != kNoNode && node(number).color == kRed; }
+    bool isLeftOf(int above, int below) const { return node(above).left == below; }
     // The child of `below` on the side that faces `above`, its parent.
     int innerChild(int above, int below) const {
-        return node(above).left == below ? node(below).right : node(below).left;
+        return isLeftOf(above, below) ? node(below).right : node(below).left;
     }
+    bool goesLeftOf(int number) const { return insertion_.key < keyOf(number); }
     // "a", "a and b", "a, b and c"
     std::string list(const std::vector<int>& nodes) const {
         std::string out;
         for (std::size_t i = 0; i < nodes.size(); ++i) {
-            out += (i == 0 ? "" : i + 1 == nodes.size() ? " and " : ", ") + name(nodes[i]);
+            out = i == 0 ? name(nodes[i])
+                         : say(i + 1 == nodes.size() ? Phrase::ListLast : Phrase::ListNext,
+                               {{"list", out}, {"item", name(nodes[i])}});
         }
         return out;
     }
-    void say(const std::string& sentence) {
+    void tell(const std::string& sentence) {
         std::string& text = words_.explain;
         text += (text.empty() ? "" : " ") + sentence;
     }
@@ -66,66 +82,115 @@ private:
             event_ = words;
         }
     }
-
     // How the key being inserted compares with a node's: the reason for a
     // step to the left or right.
     std::string comparison(int number) const {
-        const std::string x = std::to_string(seen_.key);
-        const std::string there = std::to_string(keyOf(number));
-        if (seen_.key < keyOf(number)) {
-            return x + " < " + there;
-        }
-        if (seen_.key == keyOf(number)) {
-            return x + " = " + there + ": an equal key goes right";
-        }
-        return x + " > " + there;
+        const Phrase phrase = insertion_.key < keyOf(number)    ? Phrase::KeyLess
+                              : insertion_.key == keyOf(number) ? Phrase::KeyEqual
+                                                                : Phrase::KeyGreater;
+        return say(phrase, {{"key", std::to_string(insertion_.key)},
+                            {"other", std::to_string(keyOf(number))}});
     }
-    const char* direction(int number) const { return seen_.key < keyOf(number) ? "left" : "right"; }
-    // Whether the search path bends at `middle` below `top`: the double
-    // rotation's case.
-    bool bendsAt(int top, int middle) const {
-        return (seen_.key < keyOf(top)) != (seen_.key < keyOf(middle));
+    // The rotation that mends the red link broken at this step: the next
+    // one the insertion makes, from this step on.
+    const Event* nextRotation() const {
+        for (std::size_t i = at_; i < insertion_.steps.size(); ++i) {
+            const std::optional<Event>& event = insertion_.steps[i].event;
+            if (event && event->kind != EventKind::Flip) {
+                return &*event;
+            }
+        }
+        return nullptr;
     }
 
-    void describeChanges();
+    StepWords describeStep();
+    std::vector<std::optional<NodeState>> applyChanges();
+    void describeChanges(const std::vector<std::optional<NodeState>>& before);
     void describeRotation();
     void describeFirstHalf(int g, int p, int x);
     void describeColors(const std::vector<int>& red, const std::vector<int>& black, bool rotated);
     void describeLine();
+    void describeDescent();
+    void describeReorient();
+    void describeBeforeRotation();
     void describeWhy();
 
-    const Observed& seen_;
-    Words words_;
+    const Insertion& insertion_;
+    const NodeNames& names_;
+    Phrasebook phrases_;
+    std::vector<std::optional<NodeState>> nodes_;  // by number; none where not known
+    int root_;
+    std::size_t at_ = 0;  // the step described
+    int rootBefore_ = kNoNode;
+    StepWords words_;
     std::string event_;   // what changed, for the title
     std::string action_;  // what the trace line does, for the title
 };
 
-void Explainer::describeChanges() {
-    if (seen_.rootBefore == kNoNode && seen_.root != kNoNode) {
-        say("The tree was empty: " + name(seen_.root) +
-            " becomes the root and is colored black, as the root always is.");
-        titleEvent(name(seen_.root) + " becomes the root, black");
+StepWords Explainer::describeStep() {
+    words_ = {};
+    event_.clear();
+    action_.clear();
+    rootBefore_ = root_;
+    if (step().root) {
+        root_ = *step().root;
+    }
+    describeChanges(applyChanges());
+    describeLine();
+    describeWhy();
+    // The title names what changed, if anything did; the steps that move
+    // on (a step down, the return) say so too.
+    const bool movesOn = step().kind == TraceLine::Return || step().kind == TraceLine::StepDown;
+    if (event_.empty()) {
+        words_.title = capitalized(action_);
+    } else {
+        words_.title =
+            movesOn ? say(Phrase::TitleEventAndAction, {{"event", event_}, {"action", action_}})
+                    : event_;
+    }
+    return words_;
+}
+
+// Takes in the step's changes; returns each changed node's state before,
+// none for the new node, reached for the first time.
+std::vector<std::optional<NodeState>> Explainer::applyChanges() {
+    std::vector<std::optional<NodeState>> before;
+    for (const Change& change : step().changes) {
+        std::optional<NodeState>& known = nodes_[static_cast<std::size_t>(change.node)];
+        before.push_back(known);
+        known = change.state;
+    }
+    return before;
+}
+
+void Explainer::describeChanges(const std::vector<std::optional<NodeState>>& before) {
+    if (rootBefore_ == kNoNode && root_ != kNoNode) {
+        tell(say(Phrase::EmptyTreeRoot, {{"root", name(root_)}}));
+        titleEvent(say(Phrase::TitleEmptyTreeRoot, {{"root", name(root_)}}));
     }
     bool rotated = false;
     std::vector<int> red;
     std::vector<int> black;
-    for (std::size_t i = 0; i < seen_.step.changes.size(); ++i) {
-        const Change& change = seen_.step.changes[i];
-        const std::optional<NodeState>& was = seen_.before[i];
+    const int newNode = insertion_.node;
+    for (std::size_t i = 0; i < step().changes.size(); ++i) {
+        const Change& change = step().changes[i];
+        const std::optional<NodeState>& was = before[i];
         if (!was) {
             continue;  // the new node, reached for the first time
         }
         const NodeState& now = change.state;
         if (now.left != was->left || now.right != was->right) {
             const bool linkedLeft =
-                now.left == seen_.newNode && was->left == kNoNode && now.right == was->right;
+                now.left == newNode && was->left == kNoNode && now.right == was->right;
             const bool linkedRight =
-                now.right == seen_.newNode && was->right == kNoNode && now.left == was->left;
+                now.right == newNode && was->right == kNoNode && now.left == was->left;
             if (linkedLeft || linkedRight) {
-                const std::string link =
-                    std::string(linkedLeft ? "left" : "right") + " child of " + name(change.node);
-                say("The new node " + name(seen_.newNode) + " is linked as the " + link + ".");
-                titleEvent("Link " + name(seen_.newNode) + " as the " + link);
+                const std::string linked = name(newNode);
+                const std::string parent = name(change.node);
+                tell(say(linkedLeft ? Phrase::LinkedLeft : Phrase::LinkedRight,
+                         {{"node", linked}, {"parent", parent}}));
+                titleEvent(say(linkedLeft ? Phrase::TitleLinkedLeft : Phrase::TitleLinkedRight,
+                               {{"node", linked}, {"parent", parent}}));
             } else {
                 rotated = true;
             }
@@ -144,68 +209,65 @@ void Explainer::describeChanges() {
 // node X (current), its red parent P and its grandparent G. The new top,
 // which `current` holds now, tells which rotation it was.
 void Explainer::describeRotation() {
-    const int x = seen_.previous[kCurrent];
-    const int p = seen_.previous[kParent];
-    const int g = seen_.previous[kGrand];
+    const std::array<int, 4> none{kNoNode, kNoNode, kNoNode, kNoNode};
+    const std::array<int, 4>& previous = at_ == 0 ? none : insertion_.steps[at_ - 1].cursors;
+    const int x = previous[kCurrent];
+    const int p = previous[kParent];
+    const int g = previous[kGrand];
     const int top = cursor(kCurrent);
     if (x == kNoNode || p == kNoNode || g == kNoNode || top == kNoNode) {
-        say("The tree is rotated.");
-        titleEvent("Rotation");
+        tell(say(Phrase::Rotated));
+        titleEvent(say(Phrase::TitleRotation));
         return;
     }
     // A subtree that changes parent: from under the new top to under `to`,
     // on the side of `to` that faces the top.
     const auto moved = [&](int from, int to) {
         const int child = innerChild(top, to);
-        const std::string side = node(top).left == to ? "right" : "left";
-        return child == kNoNode ? "Nothing lay between " + name(from) + " and " + name(to) +
-                                      ", so " + name(to) + "'s " + side + " link is left empty."
-                                : name(child) + ", which lay between " + name(from) + " and " +
-                                      name(to) + ", moves from " + name(from) + " to " + name(to) +
-                                      " as its " + side + " child.";
+        const bool left = !isLeftOf(top, to);
+        if (child == kNoNode) {
+            return say(left ? Phrase::NothingBetweenLeft : Phrase::NothingBetweenRight,
+                       {{"from", name(from)}, {"to", name(to)}});
+        }
+        return say(left ? Phrase::MovesAsLeftChild : Phrase::MovesAsRightChild,
+                   {{"child", name(child)}, {"from", name(from)}, {"to", name(to)}});
     };
     if (top == p) {
-        say("Single rotation at " + name(g) + ": red " + name(x) + " under red " + name(p) +
-            ", both on the same side, so " + name(p) + " moves up and " + name(g) +
-            " becomes its " + sideOf(p, g) + " child.");
-        say(moved(p, g));
-        titleEvent("Single rotation at " + name(g));
+        tell(say(isLeftOf(p, g) ? Phrase::SingleRotationLeft : Phrase::SingleRotationRight,
+                 {{"g", name(g)}, {"p", name(p)}, {"x", name(x)}}));
+        tell(moved(p, g));
+        titleEvent(say(Phrase::TitleSingleRotation, {{"g", name(g)}}));
     } else if (top == x) {
-        say("Double rotation at " + name(g) + ": red " + name(x) + " under red " + name(p) +
-            ", and the path bends there, so " + name(x) + " moves up twice, first over " + name(p) +
-            ", then over " + name(g) + ", and becomes the parent of both.");
+        tell(say(Phrase::DoubleRotation, {{"g", name(g)}, {"p", name(p)}, {"x", name(x)}}));
         if (innerChild(top, p) == kNoNode && innerChild(top, g) == kNoNode) {
-            say(name(x) + " had no children to hand on.");
+            tell(say(Phrase::NothingToHandOn, {{"x", name(x)}}));
         } else {
-            say(moved(x, p));
-            say(moved(x, g));
+            tell(moved(x, p));
+            tell(moved(x, g));
         }
-        titleEvent("Double rotation at " + name(g));
-        if (seen_.step.event && seen_.step.event->kind == EventKind::Double) {
+        titleEvent(say(Phrase::TitleDoubleRotation, {{"g", name(g)}}));
+        if (step().event && step().event->kind == EventKind::Double) {
             describeFirstHalf(g, p, x);
         }
     } else {
-        say("A rotation moves " + name(top) + " up.");
-        titleEvent("Rotation");
+        tell(say(Phrase::RotationLifts, {{"top", name(top)}}));
+        titleEvent(say(Phrase::TitleRotation));
     }
-    if (seen_.rootBefore != seen_.root) {
-        say(name(top) + " is the new root.");
+    if (rootBefore_ != root_) {
+        tell(say(Phrase::NewRoot, {{"top", name(top)}}));
     }
 }
 
 // The first half of a double rotation: the rotation at P that lifts X
 // over P. The step's event holds the tree between the halves.
 void Explainer::describeFirstHalf(int g, int p, int x) {
-    const std::vector<Change>& first = seen_.step.event->firstRotation;
+    const std::vector<Change>& first = step().event->firstRotation;
     const bool reddened = std::any_of(first.begin(), first.end(), [&](const Change& change) {
         return change.node == g && change.state.color == kRed;
     });
-    words_.firstTitle = "Double rotation at " + name(g) + ", first half";
-    words_.firstExplain = "The rotation at " + name(p) + " moves " + name(x) + " up over " +
-                          name(p) + ", so the path from " + name(g) + " runs straight" +
-                          (reddened ? "; " + name(g) + " turns red" : "") +
-                          ". Next, the second half: the rotation at " + name(g) + " moves " +
-                          name(x) + " up again.";
+    words_.firstTitle = say(Phrase::FirstHalfTitle, {{"g", name(g)}});
+    words_.firstExplain = say(reddened ? Phrase::FirstHalfReddens : Phrase::FirstHalf,
+                              {{"g", name(g)}, {"p", name(p)}, {"x", name(x)}});
 }
 
 void Explainer::describeColors(const std::vector<int>& red, const std::vector<int>& black,
@@ -216,152 +278,183 @@ void Explainer::describeColors(const std::vector<int>& red, const std::vector<in
             return n == node(at).left || n == node(at).right;
         });
     if (!rotated && red.size() == 1 && red[0] == at && !black.empty() && blackAreChildren) {
-        say("Color flip at " + name(at) + ": " + name(at) + " turns red and " +
-            (black.size() == 1 ? "its child " : "its children ") + list(black) +
-            (black.size() == 1 ? " turns" : " turn") + " black.");
-        titleEvent("Color flip at " + name(at));
+        tell(say(black.size() == 1 ? Phrase::FlipOneChild : Phrase::FlipChildren,
+                 {{"at", name(at)}, {"black", list(black)}}));
+        titleEvent(say(Phrase::TitleColorFlip, {{"at", name(at)}}));
         return;
     }
-    if (!rotated && red.empty() && black.size() == 1 && black[0] == seen_.root) {
-        say("The root " + name(seen_.root) + " is colored black again: the root is always black.");
-        titleEvent("The root " + name(seen_.root) + " turns black again");
+    if (!rotated && red.empty() && black.size() == 1 && black[0] == root_) {
+        tell(say(Phrase::RootBlackAgain, {{"root", name(root_)}}));
+        titleEvent(say(Phrase::TitleRootBlackAgain, {{"root", name(root_)}}));
         return;
     }
-    std::string sentence;
+    std::string clause;
     if (!black.empty()) {
-        sentence = list(black) + (black.size() == 1 ? " turns" : " turn") + " black";
+        clause = say(black.size() == 1 ? Phrase::TurnsBlack : Phrase::TurnBlack,
+                     {{"nodes", list(black)}});
     }
     if (!red.empty()) {
-        sentence += (sentence.empty() ? "" : " and ") + list(red) +
-                    (red.size() == 1 ? " turns" : " turn") + " red";
+        const std::string reds =
+            say(red.size() == 1 ? Phrase::TurnsRed : Phrase::TurnRed, {{"nodes", list(red)}});
+        clause =
+            clause.empty() ? reds : say(Phrase::BlackAndRed, {{"black", clause}, {"red", reds}});
     }
-    if (!sentence.empty()) {
-        say(sentence + ".");
-        titleEvent(capitalized(sentence));
+    if (!clause.empty()) {
+        tell(say(Phrase::Sentence, {{"clause", clause}}));
+        titleEvent(capitalized(clause));
     }
 }
 
 void Explainer::describeLine() {
-    const int here = cursor(kCurrent);
-    const int above = cursor(kParent);
-    if (!seen_.step.line) {
-        const std::size_t size = seen_.names.size();
-        say("Insert returns; the tree holds " + std::to_string(size) +
-            (size == 1 ? " key." : " keys."));
-        action_ = "Insert returns";
-        return;
-    }
-    const std::string& line = *seen_.step.line;
-    if (line == "1") {
-        if (here == kNoNode) {
-            say("Begin: the tree is empty, so current holds no node.");
-            action_ = "begin with the empty tree";
+    switch (step().kind) {
+        case TraceLine::Return: {
+            const std::size_t size = static_cast<std::size_t>(insertion_.node) + 1;
+            tell(say(size == 1 ? Phrase::ReturnsOneKey : Phrase::ReturnsKeys,
+                     {{"count", std::to_string(size)}}));
+            action_ = say(Phrase::ActionReturns);
             return;
         }
-        say("Begin at the root " + name(here) + ": current is " + name(here) +
-            "; parent and grand stand above the root.");
-        if (cursor(kGreat) != kNoNode) {
-            say("great still holds " + name(cursor(kGreat)) +
-                " from the last insertion; the first pass replaces it.");
+        case TraceLine::Begin: {
+            const int here = cursor(kCurrent);
+            if (here == kNoNode) {
+                tell(say(Phrase::BeginEmpty));
+                action_ = say(Phrase::ActionBeginEmpty);
+                return;
+            }
+            tell(say(Phrase::BeginAtRoot, {{"here", name(here)}}));
+            if (cursor(kGreat) != kNoNode) {
+                tell(say(Phrase::GreatFromLastTime, {{"great", name(cursor(kGreat))}}));
+            }
+            action_ = say(Phrase::ActionBeginAtRoot, {{"here", name(here)}});
+            return;
         }
-        action_ = "begin at the root " + name(here);
-    } else if (line == "while") {
-        const std::string step =
-            "step down " + std::string(direction(above)) + " from " + name(above) + " to ";
-        if (here == kNoNode) {
-            say(capitalized(step) + "an empty link (" + comparison(above) +
-                "): the bottom is reached.");
-            action_ = step + "an empty link";
-        } else {
-            say(capitalized(step) + name(here) + " (" + comparison(above) + ").");
-            action_ = step + name(here);
+        case TraceLine::StepDown:
+        case TraceLine::DescentOver:
+            describeDescent();
+            return;
+        case TraceLine::Reorient:
+            describeReorient();
+            return;
+        case TraceLine::BeforeRotation:
+            describeBeforeRotation();
+            return;
+        case TraceLine::PassEnd: {
+            const int here = cursor(kCurrent);
+            if (here == kNoNode) {
+                tell(say(Phrase::PassEndEmpty));
+                action_ = say(Phrase::ActionPassEndEmpty);
+                return;
+            }
+            tell(say(step().stale[kParent] ? Phrase::PassEndAfterRotation : Phrase::PassEndAt,
+                     {{"here", name(here)}}));
+            action_ = say(Phrase::ActionPassEndAt, {{"here", name(here)}});
+            return;
         }
-    } else if (line == "handle basi") {
-        if (here == kNoNode) {
-            say("Reorient finds no current node and returns.");
-            action_ = "reorient: no current node";
-        } else if (here == seen_.newNode) {
-            say("Reorient at the new node " + name(here) +
-                ": it is red, as every new node is, so only its parent can break a rule.");
-            action_ = "reorient at the new node " + name(here);
-        } else if (isRed(node(here).left) && isRed(node(here).right)) {
-            say(name(here) + " has two red children, " + name(node(here).left) + " and " +
-                name(node(here).right) + ", so reorient at " + name(here) + ".");
-            action_ = "reorient at " + name(here) + ": two red children";
-        } else {
-            say("Reorient at " + name(here) + ".");
-            action_ = "reorient at " + name(here);
+        case TraceLine::Unknown:
+            break;
+    }
+    tell(say(Phrase::UnknownLine));
+    action_ = say(Phrase::ActionUnknownLine, {{"line", step().line.value_or("")}});
+}
+
+// A step down the search path, and the end of the descent.
+void Explainer::describeDescent() {
+    const int here = cursor(kCurrent);
+    const int above = cursor(kParent);
+    if (step().kind == TraceLine::DescentOver) {
+        const std::string newNode = name(insertion_.node);
+        if (root_ == kNoNode) {
+            tell(say(Phrase::DescentOverEmpty, {{"new", newNode}}));
+            action_ = say(Phrase::ActionDescentOverEmpty);
+            return;
         }
-    } else if (line == "if oncesi") {
-        if (above == kNoNode) {
-            say("The parent of " + name(here) +
-                " is above the root, which counts as black: no rotation.");
-            action_ = "no rotation: " + name(here) + " is the root";
-        } else if (isRed(above)) {
-            const int grand = cursor(kGrand);
-            say("Red " + name(here) + " under the red parent " + name(above) +
-                " breaks the red rule, so " +
-                (bendsAt(grand, above) ? "a double rotation at " + name(grand) +
-                                             " follows: the path bends at " + name(above) + "."
-                                       : "a single rotation at " + name(grand) + " follows."));
-            action_ = "red " + name(here) + " under red " + name(above);
-        } else {
-            say("Its parent " + name(above) + " is black: nothing to fix.");
-            action_ = "the parent " + name(above) + " is black: nothing to fix";
-        }
-    } else if (line == "while sonu") {
-        if (here == kNoNode) {
-            say("End of the pass: current is an empty link, so the descent stops.");
-            action_ = "end of the descent";
-        } else if (seen_.step.stale[kParent]) {
-            say("End of the pass; the descent goes on from " + name(here) +
-                ", the top of the rotation, while the cursors above it catch up.");
-            action_ = "end of the pass at " + name(here);
-        } else {
-            say("End of the pass at " + name(here) + ".");
-            action_ = "end of the pass at " + name(here);
-        }
-    } else if (line == "5") {
-        if (seen_.root == kNoNode) {
-            say("The descent is over: the tree is empty, so " + name(seen_.newNode) +
-                " will become the root.");
-            action_ = "the descent is over: the tree is empty";
-        } else {
-            say("The descent is over: " + name(seen_.newNode) + " goes below " + name(above) +
-                ", on its " + direction(above) + " (" + comparison(above) + ").");
-            action_ = "the descent is over: " + name(seen_.newNode) + " goes " + direction(above) +
-                      " of " + name(above);
-        }
+        const bool left = goesLeftOf(above);
+        tell(say(left ? Phrase::DescentOverLeft : Phrase::DescentOverRight,
+                 {{"new", newNode}, {"above", name(above)}, {"comparison", comparison(above)}}));
+        action_ = say(left ? Phrase::ActionDescentOverLeft : Phrase::ActionDescentOverRight,
+                      {{"new", newNode}, {"above", name(above)}});
+        return;
+    }
+    const bool left = goesLeftOf(above);
+    if (here == kNoNode) {
+        tell(say(left ? Phrase::DownLeftToEmpty : Phrase::DownRightToEmpty,
+                 {{"above", name(above)}, {"comparison", comparison(above)}}));
+        action_ = say(left ? Phrase::ActionDownLeftToEmpty : Phrase::ActionDownRightToEmpty,
+                      {{"above", name(above)}});
+        return;
+    }
+    tell(say(left ? Phrase::DownLeftTo : Phrase::DownRightTo,
+             {{"above", name(above)}, {"here", name(here)}, {"comparison", comparison(above)}}));
+    action_ = say(left ? Phrase::ActionDownLeftTo : Phrase::ActionDownRightTo,
+                  {{"above", name(above)}, {"here", name(here)}});
+}
+
+void Explainer::describeReorient() {
+    const int here = cursor(kCurrent);
+    if (here == kNoNode) {
+        tell(say(Phrase::ReorientNothing));
+        action_ = say(Phrase::ActionReorientNothing);
+    } else if (here == insertion_.node) {
+        tell(say(Phrase::ReorientNewNode, {{"here", name(here)}}));
+        action_ = say(Phrase::ActionReorientNewNode, {{"here", name(here)}});
+    } else if (isRed(node(here).left) && isRed(node(here).right)) {
+        tell(say(Phrase::TwoRedChildren, {{"here", name(here)},
+                                          {"left", name(node(here).left)},
+                                          {"right", name(node(here).right)}}));
+        action_ = say(Phrase::ActionTwoRedChildren, {{"here", name(here)}});
     } else {
-        say("A trace line.");
-        action_ = "trace line " + line;
+        tell(say(Phrase::ReorientAt, {{"here", name(here)}}));
+        action_ = say(Phrase::ActionReorientAt, {{"here", name(here)}});
     }
 }
 
-// The rule the tree breaks at this step, if any, and what mends it. Only two
-// can break between trace lines: a red node under a red parent (the new
-// node's, or a flip's), which a rotation mends, and a red root after a flip
-// at the root, which the end of the reorientation mends.
-void Explainer::describeWhy() {
+// After the flip: a red node under a red parent is mended by the rotation
+// that follows, which the insertion recorded on the next step.
+void Explainer::describeBeforeRotation() {
     const int here = cursor(kCurrent);
     const int above = cursor(kParent);
-    const int grand = cursor(kGrand);
-    const bool linked = here != kNoNode && above != kNoNode &&
-                        (node(above).left == here || node(above).right == here) &&
-                        !seen_.step.stale[kParent];
-    if (linked && grand != kNoNode && isRed(here) && isRed(above)) {
-        words_.why = "\u2717 red " + name(here) + " under red " + name(above) + " \u2192 " +
-                     (bendsAt(grand, above) ? "a double rotation at " + name(grand) +
-                                                  " follows, first at " + name(above)
-                                            : "a single rotation at " + name(grand) + " follows");
-    } else if (isRed(seen_.root)) {
-        words_.why = "\u2717 the root " + name(seen_.root) + " is red \u2192 it is colored " +
-                     "black again before the descent goes on";
+    if (above == kNoNode) {
+        tell(say(Phrase::ParentAboveRoot, {{"here", name(here)}}));
+        action_ = say(Phrase::ActionParentAboveRoot, {{"here", name(here)}});
+    } else if (isRed(above)) {
+        const Event* rotation = nextRotation();
+        const bool isDouble = rotation != nullptr && rotation->kind == EventKind::Double;
+        tell(say(isDouble ? Phrase::RedUnderRedDouble : Phrase::RedUnderRedSingle,
+                 {{"here", name(here)},
+                  {"above", name(above)},
+                  {"grand", name(rotation != nullptr ? rotation->node : cursor(kGrand))}}));
+        action_ = say(Phrase::ActionRedUnderRed, {{"here", name(here)}, {"above", name(above)}});
+    } else {
+        tell(say(Phrase::ParentBlack, {{"above", name(above)}}));
+        action_ = say(Phrase::ActionParentBlack, {{"above", name(above)}});
     }
+}
+
+// The rule the recorder found broken at this step, and what mends it: a
+// red node under a red parent (the new node's, or a flip's), mended by the
+// rotation that follows; a red root after a flip at the root, mended at the
+// end of the reorientation.
+void Explainer::describeWhy() {
+    if (step().broken == TreeRule::RootIsBlack) {
+        words_.why = say(Phrase::WhyRedRoot, {{"root", name(step().brokenAt)}});
+        return;
+    }
+    const Event* rotation = nextRotation();
+    if (step().broken != TreeRule::NoRedRedLink || rotation == nullptr) {
+        return;
+    }
+    const int p = step().brokenAt;
+    const int x = isRed(node(p).left) ? node(p).left : node(p).right;
+    words_.why =
+        say(rotation->kind == EventKind::Double ? Phrase::WhyRedRedDouble : Phrase::WhyRedRedSingle,
+            {{"x", name(x)}, {"p", name(p)}, {"g", name(rotation->node)}});
 }
 
 }  // namespace
 
-Words explain(const Observed& seen) { return Explainer(seen).run(); }
+std::vector<StepWords> explain(const Insertion& insertion, const NodeNames& names,
+                               Phrasebook phrases) {
+    return Explainer(insertion, names, phrases).run();
+}
 
 }  // namespace steps

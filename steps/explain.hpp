@@ -1,46 +1,43 @@
-// The words of one recorded step, made from what the recorder observed: the
-// trace line, the cursors, and the changes since the step before. Internal
-// to the recorder.
+// The words of a recorded insertion: for each step a title, an explanation
+// and, while a red-black rule is broken, why and what mends it. Made from
+// the recorded facts alone (Recording.hpp) by one pure pass; the only place
+// the tools' sentences about steps are made, for --explain, the JSON and
+// the pages alike. The sentences come from a phrasebook (phrases.hpp), so a
+// second language is a second phrasebook.
 #ifndef RBTREE_STEPS_EXPLAIN_HPP
 #define RBTREE_STEPS_EXPLAIN_HPP
 
 #include "NodeNames.hpp"
 #include "Recording.hpp"
+#include "phrases.hpp"
 
-#include <array>
-#include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace steps {
 
-struct Observed {
-    const NodeNames& names;                           // every node numbered so far
-    std::function<const NodeState&(int node)> nodes;  // the tree after the step
-    int key;                                          // the key being inserted
-    int newNode;                                      // its node
-    int rootBefore;
-    int root;
-    const std::array<int, 4>& previous;  // the cursors at the step before
-    const Step& step;
-    // Parallel to step.changes: each node's state before, none if the node
-    // was not in the tree.
-    const std::vector<std::optional<NodeState>>& before;
-};
-
-// What a step shows, in words (see Step).
-struct Words {
-    std::string explain;
-    std::string title;
-    std::string why;
-    // A double rotation's first half, shown as a step of its own; empty
-    // for every other step.
+// What a step shows, in words.
+struct StepWords {
+    std::string title;    // in a few words: "Color flip at 6"
+    std::string explain;  // what happened, in full sentences
+    std::string why;      // the rule the tree breaks, what mends it; or ""
+    // A double rotation's first half, shown as a step of its own; empty for
+    // every other step.
     std::string firstTitle;
     std::string firstExplain;
 };
 
-Words explain(const Observed& seen);
+// An insertion's facts with their words, as the writers take them.
+struct Explained {
+    Insertion insertion;
+    std::vector<StepWords> words;  // one per step
+};
+
+// The words of each step of `insertion`, in order. `names` names the nodes
+// as they stood when the insertion was recorded: the recorder's names()
+// before its next insertion.
+std::vector<StepWords> explain(const Insertion& insertion, const NodeNames& names,
+                               Phrasebook phrases = english);
 
 }  // namespace steps
 

@@ -1,11 +1,13 @@
-// The step recorder: what each insertion's steps explain and where the
-// cursors stand; that replaying the changes gives the live tree at every
-// step; and that recording leaves std::cout as it found it.
+// The step recorder and its words: what each insertion's steps explain and
+// where the cursors stand; that replaying the changes gives the live tree
+// at every step; and that recording leaves std::cout as it found it.
 #include "InsertionCode.hpp"
 #include "Json.hpp"
 #include "NodeNames.hpp"
 #include "Recorder.hpp"
 #include "Replay.hpp"
+#include "explain.hpp"
+#include "phrases.hpp"
 #include "tree_test_support.hpp"
 
 #include "TreeCheck.hpp"
@@ -16,9 +18,11 @@
 
 #include <iostream>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,6 +30,7 @@ using rbtest::describe;
 using steps::Insertion;
 using steps::kNoNode;
 using steps::Step;
+using steps::StepWords;
 
 namespace {
 
@@ -42,13 +47,34 @@ std::string cursorKeys(const std::vector<int>& keys, const Step& step) {
     return out;
 }
 
-// Inserts the keys into a new recorder; the last insertion's recording.
-Insertion lastInsertion(const std::vector<int>& keys) {
+// An insertion's recording and its words.
+struct Told {
+    Insertion insertion;
+    std::vector<StepWords> words;
+};
+
+// Records an insertion with its words.
+Told insertTold(steps::Recorder& recorder, int key) {
+    Insertion insertion = recorder.insert(key);
+    std::vector<StepWords> words = steps::explain(insertion, recorder.names());
+    return {std::move(insertion), std::move(words)};
+}
+
+// Inserts the keys into a new recorder; the last insertion, told.
+Told lastInsertion(const std::vector<int>& keys) {
     steps::Recorder recorder;
     for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
         recorder.insert(keys[i]);
     }
-    return recorder.insert(keys.back());
+    return insertTold(recorder, keys.back());
+}
+
+// An insertion as the JSON document has it.
+std::string jsonOf(steps::Recorder& recorder, int key) {
+    const Told told = insertTold(recorder, key);
+    std::string out;
+    steps::appendInsertion(out, told.insertion, told.words);
+    return out;
 }
 
 // A step that must come, in order, in the last insertion: its trace line
@@ -72,24 +98,25 @@ class ExplainTest : public testing::TestWithParam<ExplainCase> {};
 
 TEST_P(ExplainTest, TheLastInsertionSaysWhatHappenedWhereTheCursorsStood) {
     const ExplainCase& c = GetParam();
-    const Insertion last = lastInsertion(c.keys);
+    const Told told = lastInsertion(c.keys);
+    const std::vector<Step>& steps = told.insertion.steps;
     std::string all;  // for the failure message
-    for (const Step& step : last.steps) {
-        all += (step.line ? *step.line : "(returns)") + ": " + step.explain + " [" +
-               cursorKeys(c.keys, step) + "]\n";
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        all += steps[i].line.value_or("(returns)") + ": " + told.words[i].explain + " [" +
+               cursorKeys(c.keys, steps[i]) + "]\n";
     }
     std::size_t at = 0;
     for (const Expected& expected : c.last) {
-        while (at < last.steps.size() &&
-               (last.steps[at].line.value_or("") != expected.line ||
-                last.steps[at].explain.find(expected.says) == std::string::npos)) {
+        while (at < steps.size() &&
+               (steps[at].line.value_or("") != expected.line ||
+                told.words[at].explain.find(expected.says) == std::string::npos)) {
             ++at;
         }
-        ASSERT_LT(at, last.steps.size())
+        ASSERT_LT(at, steps.size())
             << "no step '" << expected.line << "' saying \"" << expected.says << "\" in order in\n"
             << all;
         if (*expected.cursors != '\0') {
-            EXPECT_EQ(cursorKeys(c.keys, last.steps[at]), expected.cursors)
+            EXPECT_EQ(cursorKeys(c.keys, steps[at]), expected.cursors)
                 << "at \"" << expected.says << "\" in\n"
                 << all;
         }
@@ -226,12 +253,15 @@ class TitleTest : public testing::TestWithParam<TitleCase> {};
 TEST_P(TitleTest, TheStepIsTitledAndSaysWhichRuleIsBrokenAndWhatFollows) {
     const TitleCase& c = GetParam();
     std::string all;  // for the failure message
-    for (const Step& step : lastInsertion(c.keys).steps) {
-        if (step.line.value_or("") == c.line && step.title == c.title) {
-            EXPECT_EQ(step.why, c.why);
+    const Told told = lastInsertion(c.keys);
+    for (std::size_t i = 0; i < told.words.size(); ++i) {
+        const std::string line = told.insertion.steps[i].line.value_or("");
+        const StepWords& words = told.words[i];
+        if (line == c.line && words.title == c.title) {
+            EXPECT_EQ(words.why, c.why);
             return;
         }
-        all += step.line.value_or("(returns)") + ": " + step.title + " | " + step.why + "\n";
+        all += line + ": " + words.title + " | " + words.why + "\n";
     }
     ADD_FAILURE() << "no step '" << c.line << "' titled \"" << c.title << "\" in\n" << all;
 }
@@ -325,8 +355,9 @@ TEST(NodeNamesTest, EachNodeIsRenamedOnceWhenItsKeyRepeats) {
 }
 
 // Every step of many random insertions is written by one line of the
-// library's code as the code panel shows it: the line holding the trace
-// line's literal, or for the return the line that closes Insert.
+// library's code as the code panel shows it, found by its mark: the marks
+// stand where they should when that line holds the trace line's literal,
+// and for the return it is the line that closes Insert.
 TEST(InsertionCodeTest, EveryStepIsWrittenByTheMarkedLineThatHoldsItsTraceLine) {
     const std::vector<steps::CodeLine>& code = steps::insertionCode();
     ASSERT_FALSE(code.empty());
@@ -338,7 +369,7 @@ TEST(InsertionCodeTest, EveryStepIsWrittenByTheMarkedLineThatHoldsItsTraceLine) 
         steps::Recorder recorder;
         for (const int key : keys) {
             for (const Step& step : recorder.insert(key).steps) {
-                const std::optional<std::size_t> at = steps::codeLineOf(step.line);
+                const std::optional<std::size_t> at = steps::codeLineOf(step.kind);
                 ASSERT_TRUE(at) << step.line.value_or("(returns)");
                 const steps::CodeLine& line = code[*at];
                 if (step.line) {
@@ -388,15 +419,15 @@ TEST(RecorderTest, ReplayingTheChangesGivesTheLiveTreeAtEveryStep) {
         steps::Recorder recorder;
         steps::Replay replay(keys);
         std::size_t seen = 0;
-        recorder.onStep([&](const Step& step) {
+        const auto observer = [&](const Step& step) {
             replay.apply(step);
             ASSERT_EQ(describe(replay.root()), describe(recorder.liveRoot()))
                 << "run " << run << ", step " << seen << " (" << step.line.value_or("return")
                 << ")";
             ++seen;
-        });
+        };
         for (const int key : keys) {
-            const Insertion insertion = recorder.insert(key);
+            const Insertion insertion = recorder.insert(key, observer);
             ASSERT_FALSE(insertion.steps.back().line.has_value());
         }
         EXPECT_GT(seen, keys.size() * 4);
@@ -427,10 +458,9 @@ TEST(RecorderTest, QuietInsertionsLeaveTheNextRecordingAsIfRecorded) {
         }
         if (i % 7 == 3 || i % 7 == 4) {
             std::string expected;
-            std::string seen;
-            steps::appendInsertion(expected, insertion);
-            steps::appendInsertion(seen, quiet.insert(keys[i]));
-            ASSERT_EQ(seen, expected) << "insertion " << i;
+            steps::appendInsertion(expected, insertion,
+                                   steps::explain(insertion, recorded.names()));
+            ASSERT_EQ(jsonOf(quiet, keys[i]), expected) << "insertion " << i;
             for (const Step& step : insertion.steps) {
                 for (const steps::Change& change : step.changes) {
                     tree[change.node] = quietTree[change.node] = change.state;
@@ -479,11 +509,8 @@ TEST(RecorderTest, MutedInsertionsLeaveTheNextRecordingAsIfRecorded) {
         quiet.insertMuted(
             std::vector<int>(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(muted)));
         for (std::size_t i = muted; i < muted + 10; ++i) {
-            std::string expected;
-            std::string seen;
-            steps::appendInsertion(expected, recorded.insert(keys[i]));
-            steps::appendInsertion(seen, quiet.insert(keys[i]));
-            ASSERT_EQ(seen, expected) << muted << " muted, insertion " << i;
+            const std::string expected = jsonOf(recorded, keys[i]);
+            ASSERT_EQ(jsonOf(quiet, keys[i]), expected) << muted << " muted, insertion " << i;
         }
     }
 }
@@ -512,7 +539,10 @@ TEST_P(EventTest, TheLastInsertionsFlipsAndRotationsAreNamedWhereTheyHappen) {
     std::string first;
     for (const int key : c.keys) {
         events.clear();
-        for (const Step& step : recorder.insert(key).steps) {
+        const Told told = insertTold(recorder, key);
+        for (std::size_t i = 0; i < told.words.size(); ++i) {
+            const Step& step = told.insertion.steps[i];
+            const StepWords& words = told.words[i];
             if (step.event) {
                 static const char* const kinds[] = {"flip", "single", "double"};
                 events += (events.empty() ? "" : ", ") +
@@ -522,9 +552,9 @@ TEST_P(EventTest, TheLastInsertionsFlipsAndRotationsAreNamedWhereTheyHappen) {
             if (step.event && step.event->kind == steps::EventKind::Double) {
                 replay.apply(step.event->firstRotation);
                 between = describe(replay.root());
-                first = step.event->firstTitle + " | " + step.event->firstExplain;
-            } else if (step.event) {
-                EXPECT_EQ(step.event->firstTitle + step.event->firstExplain, "");
+                first = words.firstTitle + " | " + words.firstExplain;
+            } else {
+                EXPECT_EQ(words.firstTitle + words.firstExplain, "");
             }
             replay.apply(step);
         }
@@ -629,7 +659,7 @@ TEST(RecorderTest, EachStepNamesTheRuleTheTreeBreaksThen) {
         for (const Step& step : recorder.insert(key).steps) {
             replay.apply(step);
             const TreeVerdict verdict = checkRedBlackTree(replay.root());
-            EXPECT_EQ(step.broken, verdict.broken) << step.explain;
+            EXPECT_EQ(step.broken, verdict.broken) << step.line.value_or("(returns)");
             EXPECT_EQ(step.brokenAt == kNoNode ? nullptr : replay.node(step.brokenAt),
                       verdict.node);
             broken.push_back(step.broken);
@@ -640,6 +670,67 @@ TEST(RecorderTest, EachStepNamesTheRuleTheTreeBreaksThen) {
             << "no step breaks rule " << static_cast<int>(rule);
     }
     EXPECT_EQ(broken.back(), TreeRule::None);
+}
+
+// Past the size up to which every rule is checked, the steps still name the
+// rule the tree breaks, from watching where they change it: the same as
+// the checker finds on the live tree, through flips and rotations alike.
+TEST(RecorderTest, PastTheCheckedSizeTheWatchedRulesAgreeWithTheChecker) {
+    std::mt19937 rng(2718);
+    std::vector<int> keys(steps::Recorder::kCheckedNodes + 200);
+    std::generate(keys.begin(), keys.end(), [&] { return static_cast<int>(rng() % 5000); });
+    steps::Recorder recorder;
+    recorder.insertMuted(
+        std::vector<int>(keys.begin(), keys.begin() + steps::Recorder::kCheckedNodes));
+    std::map<TreeRule, int> seen;
+    const auto observer = [&](const Step& step) {
+        const TreeVerdict verdict = checkRedBlackTree(recorder.liveRoot());
+        ASSERT_EQ(step.broken, verdict.broken) << step.line.value_or("(returns)");
+        ASSERT_EQ(step.brokenAt, recorder.numberOf(verdict.node));
+        ++seen[step.broken];
+    };
+    for (std::size_t i = steps::Recorder::kCheckedNodes; i < keys.size(); ++i) {
+        ASSERT_FALSE(recorder.insert(keys[i], observer).rulesChecked);
+    }
+    EXPECT_GT(seen[TreeRule::NoRedRedLink], 0);
+    EXPECT_GT(seen[TreeRule::None], 0);
+}
+
+// An observer that throws stops the insertion half way: the exception
+// reaches the caller, and nothing of the call stays behind: std::cout
+// writes where it wrote before, and another recorder records as usual.
+TEST(RecorderTest, AnInsertionThatThrowsLeavesNothingOfItsCallBehind) {
+    std::ostringstream elsewhere;
+    std::streambuf* saved = std::cout.rdbuf(elsewhere.rdbuf());
+    {
+        steps::Recorder recorder;
+        recorder.insert(3);
+        recorder.insert(2);
+        int steps = 0;
+        EXPECT_THROW(recorder.insert(1,
+                                     [&](const Step&) {
+                                         if (++steps == 3) {
+                                             throw std::runtime_error("observer");
+                                         }
+                                     }),
+                     std::runtime_error);
+        EXPECT_EQ(std::cout.rdbuf(), elsewhere.rdbuf());
+        std::cout << "after\n" << std::flush;
+    }
+    EXPECT_EQ(elsewhere.str(), "after\n");
+    std::cout.rdbuf(saved);
+    EXPECT_EQ(jsonOf(*std::make_unique<steps::Recorder>(), 7).substr(0, 21),
+              "{\"key\":7,\"node\":0,\"st");
+}
+
+// The phrases' slots: each is filled wherever it stands, as often as it
+// stands; a slot no caller gives is a fault, not a blank.
+TEST(PhrasesTest, SlotsAreFilledByNameAndAnUnknownOneIsAFault) {
+    EXPECT_EQ(steps::fill("Color flip at {at}: {at} turns red", {{"at", "6"}}),
+              "Color flip at 6: 6 turns red");
+    EXPECT_EQ(steps::fill("{x} > {y}", {{"y", "2"}, {"x", "5"}}), "5 > 2");
+    EXPECT_EQ(steps::fill("no slot, a brace { alone", {}), "no slot, a brace { alone");
+    EXPECT_THROW(steps::fill("red {x} under red {p}", {{"x", "6"}}), std::logic_error);
 }
 
 TEST(RecorderTest, LeavesStdCoutAsItFoundIt) {

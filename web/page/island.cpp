@@ -195,9 +195,9 @@ void writePlain(steps::Sink& island, const std::vector<int>& keys, const Record&
                 Index& index) {
     steps::JsonWriter json(island, keys);
     for (const int key : keys) {
-        const steps::Insertion insertion = record(key);
-        json.insertion(insertion);
-        index.add(insertion);
+        const steps::Explained told = record(key);
+        json.insertion(told.insertion, told.words);
+        index.add(told.insertion);
     }
     json.end();
 }
@@ -208,10 +208,10 @@ std::vector<std::size_t> writeEncoded(steps::Sink& island, const std::vector<int
                                       const Record& record, Index& index) {
     GzipMembers gzip(island);
     for (std::size_t i = 0; i < keys.size(); ++i) {
-        const steps::Insertion insertion = record(keys[i]);
-        index.add(insertion);
+        const steps::Explained told = record(keys[i]);
+        index.add(told.insertion);
         std::string text = i % kGroup == 0 ? "[\n" : ",\n";
-        steps::appendInsertion(text, insertion);
+        steps::appendInsertion(text, told.insertion, told.words);
         if ((i + 1) % kGroup == 0 || i + 1 == keys.size()) {
             text += "\n]";
         }

@@ -19,6 +19,7 @@
 
 #include "Recording.hpp"
 #include "Sink.hpp"
+#include "explain.hpp"
 
 #include <cstddef>
 #include <functional>
@@ -40,8 +41,9 @@ constexpr std::size_t kGroup = 32;
 // it for 15% more (docs/performance.md, bench/html-cost).
 constexpr int kLevel = 6;
 
-// Records the insertion of one key (steps::Recorder::insert, say).
-using Record = std::function<steps::Insertion(int key)>;
+// Records the insertion of one key with its words (steps::Recorder::insert
+// and steps::explain, say).
+using Record = std::function<steps::Explained(int key)>;
 
 // Writes the stepper page titled `title` that shows the insertion of
 // `keys` in order, each recorded by `record` as the page is written: the

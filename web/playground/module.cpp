@@ -8,6 +8,7 @@
 #include "Json.hpp"
 #include "Recorder.hpp"
 #include "TraceCapture.hpp"
+#include "explain.hpp"
 
 #include <emscripten/emscripten.h>
 
@@ -93,7 +94,8 @@ EMSCRIPTEN_KEEPALIVE const char* rbtree_record(int at) {
         recorded = target;
     }
     reply.clear();
-    steps::appendInsertion(reply, replayer->insert(keys[target]));
+    const steps::Insertion insertion = replayer->insert(keys[target]);
+    steps::appendInsertion(reply, insertion, steps::explain(insertion, replayer->names()));
     ++recorded;
     return reply.c_str();
 }

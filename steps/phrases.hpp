@@ -1,0 +1,128 @@
+// The sentences of the steps' words, as whole templates with named slots
+// ("Color flip at {at}"), one per thing said: explain.cpp picks which to
+// say and fills the slots, a phrasebook gives the words. Another language
+// is another phrasebook: a function with a case for every Phrase (the
+// compiler warns of one left out), whose templates may order the slots as
+// its grammar wants, or use a slot twice.
+#ifndef RBTREE_STEPS_PHRASES_HPP
+#define RBTREE_STEPS_PHRASES_HPP
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace steps {
+
+enum class Phrase {
+    // The tree's changes, and the titles of them.
+    EmptyTreeRoot,       // {root}
+    TitleEmptyTreeRoot,  // {root}
+    LinkedLeft,          // {node} {parent}
+    LinkedRight,         // {node} {parent}
+    TitleLinkedLeft,     // {node} {parent}
+    TitleLinkedRight,    // {node} {parent}
+    Rotated,             // the nodes of the rotation unknown
+    TitleRotation,
+    RotationLifts,        // {top}
+    SingleRotationLeft,   // {g} {p} {x}: g becomes p's left child
+    SingleRotationRight,  // {g} {p} {x}
+    TitleSingleRotation,  // {g}
+    DoubleRotation,       // {g} {p} {x}
+    TitleDoubleRotation,  // {g}
+    NothingToHandOn,      // {x}
+    NothingBetweenLeft,   // {from} {to}: to's left link is left empty
+    NothingBetweenRight,  // {from} {to}
+    MovesAsLeftChild,     // {child} {from} {to}
+    MovesAsRightChild,    // {child} {from} {to}
+    NewRoot,              // {top}
+    FirstHalfTitle,       // {g}
+    FirstHalf,            // {g} {p} {x}
+    FirstHalfReddens,     // {g} {p} {x}: and g turns red
+    FlipOneChild,         // {at} {black}
+    FlipChildren,         // {at} {black}: a list
+    TitleColorFlip,       // {at}
+    RootBlackAgain,       // {root}
+    TitleRootBlackAgain,  // {root}
+    TurnsBlack,           // {nodes}: one node
+    TurnBlack,            // {nodes}: a list
+    TurnsRed,             // {nodes}
+    TurnRed,              // {nodes}
+    BlackAndRed,          // {black} {red}: two of the four above
+    Sentence,             // {clause}: a clause said as a sentence
+    ListNext,             // {list} {item}: an item added inside a list
+    ListLast,             // {list} {item}: the last item of a list
+    // The trace line: what it does, and the title's part for it.
+    ReturnsOneKey,  // {count}
+    ReturnsKeys,    // {count}
+    ActionReturns,
+    BeginEmpty,
+    ActionBeginEmpty,
+    BeginAtRoot,             // {here}
+    GreatFromLastTime,       // {great}
+    ActionBeginAtRoot,       // {here}
+    DownLeftToEmpty,         // {above} {comparison}
+    DownRightToEmpty,        // {above} {comparison}
+    ActionDownLeftToEmpty,   // {above}
+    ActionDownRightToEmpty,  // {above}
+    DownLeftTo,              // {above} {here} {comparison}
+    DownRightTo,             // {above} {here} {comparison}
+    ActionDownLeftTo,        // {above} {here}
+    ActionDownRightTo,       // {above} {here}
+    KeyLess,                 // {key} {other}
+    KeyEqual,                // {key} {other}
+    KeyGreater,              // {key} {other}
+    ReorientNothing,
+    ActionReorientNothing,
+    ReorientNewNode,        // {here}
+    ActionReorientNewNode,  // {here}
+    TwoRedChildren,         // {here} {left} {right}
+    ActionTwoRedChildren,   // {here}
+    ReorientAt,             // {here}
+    ActionReorientAt,       // {here}
+    ParentAboveRoot,        // {here}
+    ActionParentAboveRoot,  // {here}
+    RedUnderRedDouble,      // {here} {above} {grand}
+    RedUnderRedSingle,      // {here} {above} {grand}
+    ActionRedUnderRed,      // {here} {above}
+    ParentBlack,            // {above}
+    ActionParentBlack,      // {above}
+    PassEndEmpty,
+    ActionPassEndEmpty,
+    PassEndAfterRotation,  // {here}
+    PassEndAt,             // {here}
+    ActionPassEndAt,       // {here}
+    DescentOverEmpty,      // {new}
+    ActionDescentOverEmpty,
+    DescentOverLeft,         // {new} {above} {comparison}
+    DescentOverRight,        // {new} {above} {comparison}
+    ActionDescentOverLeft,   // {new} {above}
+    ActionDescentOverRight,  // {new} {above}
+    UnknownLine,
+    ActionUnknownLine,  // {line}
+    // The title of a step that changed the tree and moves on.
+    TitleEventAndAction,  // {event} {action}
+    // Why: the rule broken, and what mends it.
+    WhyRedRedSingle,  // {x} {p} {g}
+    WhyRedRedDouble,  // {x} {p} {g}
+    WhyRedRoot,       // {root}
+};
+
+// A language's words: the template of each phrase.
+using Phrasebook = const char* (*)(Phrase phrase);
+const char* english(Phrase phrase);
+
+// A slot's name, without its braces, and what fills it. A view: slots live
+// only as fill()'s arguments, within the expression that makes them.
+struct Slot {
+    std::string_view name;
+    std::string_view text;
+};
+
+// `pattern` with every "{name}" replaced by its slot's text. Throws
+// std::logic_error for a name no slot has: a phrasebook and explain.cpp
+// that disagree.
+std::string fill(const char* pattern, std::initializer_list<Slot> slots);
+
+}  // namespace steps
+
+#endif
