@@ -419,8 +419,10 @@ test('practice mode asks before every flip and rotation and answers with the rec
     .sort(() => ((seed = (seed * 1103515245 + 12345) % 2147483648) % 3) - 1).slice(0, 30);
   const data = recording(keys);
   const steps = flatten(data);
-  const KIND_WORDS = { flip: 'a color flip', single: 'a single rotation', double: 'a double rotation' };
-  const said = (event) => (event ? `${KIND_WORDS[event.kind]} at ${data.keys[event.node]}` : 'nothing');
+  const KINDS = ['nothing', 'flip', 'single', 'double', 'link'];
+  const KIND_WORDS = { flip: 'a color flip', single: 'a single rotation', double: 'a double rotation', link: 'the link' };
+  const said = (event) => (event ? `${KIND_WORDS[event.kind]} ${event.kind === 'link' ? 'under' : 'at'} ${data.keys[event.node]}`
+    : 'nothing');
   const page = await newPage(browser, errors);
   await page.goto('file://' + makePage(keys, 'practice.html'));
   await page.click('#practice-on');
@@ -428,7 +430,7 @@ test('practice mode asks before every flip and rotation and answers with the rec
   const covered = new Set();
   let questions = 0;
   let right = 0;
-  let clicked = 0;
+  const ways = { clicked: 0, typed: 0, firstHalf: 0, links: 0 };
   for (let moves = 0; moves < 4 * steps.length; ++moves) {
     const before = await shown(page);
     if (!(await asking())) {
@@ -439,32 +441,52 @@ test('practice mode asks before every flip and rotation and answers with the rec
     const text = await page.$eval('#question-text', (p) => p.textContent);
     const at = before.slider;
     let answers;  // the flat step whose event answers the question
+    let expected;
     if (text.startsWith('Inserting')) {
       const first = steps.findIndex((s) => s.i === steps[at].i && s.step.event);
       answers = first === -1 ? null : first;
     } else {
       const h = at + 1;  // the reorientation held back
       assert.equal(steps[h].step.line, 'handle basi', text);
-      answers = text.startsWith('And after the flip') || !steps[h + 1].step.event ? h + 2 : h + 1;
+      if (steps[at].step.line === '5' && !text.startsWith('And after the link')) {
+        expected = { kind: 'link', node: steps[h].step.cursors.parent };  // the new node's link comes next
+        answers = null;
+        ways.links += 1;
+      } else {
+        answers = text.startsWith('And after the flip') || !steps[h + 1].step.event ? h + 2 : h + 1;
+      }
     }
-    const expected = answers === null ? undefined : steps[answers].step.event;
+    if (answers !== null) expected = steps[answers].step.event;
     questions += 1;
+    let firstHalf = false;
     if (questions % 2 === 0 && expected) {
-      await page.keyboard.press(String(['nothing', 'flip', 'single', 'double'].indexOf(expected.kind) + 1));
+      // The kind by its key, or clicked, and then Enter from the button.
+      if (questions % 4 === 0) await page.click(`#question [data-kind="${expected.kind}"]`);
+      else await page.keyboard.press(String(KINDS.indexOf(expected.kind) + 1));
       await page.waitForFunction(() => document.getElementById('tree').getAttribute('aria-busy') === 'false');
+      let node = expected.node;
+      if (expected.kind === 'double' && ways.firstHalf === 0) {
+        node = steps[answers - 1].step.cursors.parent;  // where its first rotation turns
+        firstHalf = true;
+        ways.firstHalf += 1;
+      }
       // A node in sight is picked on the drawing every other time.
       const inSight = await page.$eval('#tree', (svg, node) => {
         const rect = svg.querySelector(`#nodes g.node[data-node="${node}"] rect`)?.getBoundingClientRect();
         return Boolean(rect) && svg.contains(document.elementFromPoint(rect.x + rect.width / 2, rect.y + rect.height / 2));
-      }, expected.node);
+      }, node);
       if (inSight && questions % 4 === 0) {
-        await page.click(`#nodes g.node[data-node="${expected.node}"] rect`);
-        assert.equal(await page.$eval('#question-node', (s) => s.value), String(expected.node), 'picked by a click');
-        clicked += 1;
+        await page.click(`#nodes g.node[data-node="${node}"] rect`);
+        ways.clicked += 1;
+      } else if (questions % 8 === 2) {
+        await page.type('#question-key', String(data.keys[node]));
+        ways.typed += 1;
       } else {
-        await page.select('#question-node', String(expected.node));
+        await page.select('#question-node', String(node));
       }
-      await page.click('#question-check');
+      assert.equal(await page.$eval('#question-node', (s) => s.value), String(node), 'the node picked');
+      if (questions % 4 === 0) await page.focus(`#question [data-kind="${expected.kind}"]`);
+      await page.keyboard.press('Enter');
     } else {
       await page.keyboard.press('1');  // nothing
       await page.keyboard.press('Enter');
@@ -474,6 +496,7 @@ test('practice mode asks before every flip and rotation and answers with the rec
     const rightNow = questions % 2 === 0 || !expected;
     right += rightNow ? 1 : 0;
     assert.ok(feedback.startsWith((rightNow ? '\u2713 Right: ' : '\u2717 Not quite: ') + said(expected)), where);
+    assert.equal(feedback.includes('where its first rotation turns'), firstHalf, where);
     if (answers !== null) covered.add(answers);
     const after = await shown(page);
     assert.ok(after.slider === at || (after.slider === at + 1 && !(await asking())), where);
@@ -482,7 +505,7 @@ test('practice mode asks before every flip and rotation and answers with the rec
   const events = steps.map((s, at) => s.step.event && at).filter((at) => at !== undefined);
   assert.deepEqual(events.filter((at) => !covered.has(at)), [], 'flips and rotations shown unasked');
   assert.ok(right < questions, 'some answers were wrong');
-  assert.ok(clicked > 0, 'some nodes were picked on the drawing');
+  for (const [way, count] of Object.entries(ways)) assert.ok(count > 0, `${way}: none`);
   await page.close();
 });
 
@@ -508,4 +531,76 @@ test('no accessibility violations at 1200 and 400 px', async () => {
     assert.deepEqual(await axeViolations(page), [], `practice at ${width} px`);
     await page.close();
   }
+});
+
+// N and P walk the flips and rotations (a double rotation's two halves
+// each), and "Changes only" makes the arrow keys walk the steps that change
+// the tree, both as the recording says.
+test('N and P jump between flips and rotations; "changes only" steps through changes', async () => {
+  const steps = flatten(recording(KEYS));
+  // The places a walk must stop at: [flat step, whether the first half].
+  const stops = (wanted) => steps.flatMap(({ step }, at) => (!wanted(step) ? []
+    : step.event?.kind === 'double' ? [[at, true], [at, false]] : [[at, false]]));
+  const page = await newPage(browser, errors);
+  await page.goto('file://' + makePage(KEYS, 'steps.html') + '#step=1.1');
+  const where = async () => {
+    const now = await shown(page);
+    return [now.slider, now.where.endsWith('first half')];
+  };
+  const walk = async (key, count) => {
+    const seen = [];
+    for (let i = 0; i < count; ++i) {
+      await page.keyboard.press(key);
+      seen.push(await where());
+    }
+    return seen;
+  };
+  const events = stops((step) => step.event !== undefined);
+  assert.ok(events.length > 4, 'the recording flips and rotates');
+  assert.deepEqual(await walk('n', events.length), events, 'N');
+  assert.deepEqual(await walk('p', events.length - 1), events.slice(0, -1).reverse(), 'P');
+  await page.click('#next-event');
+  assert.deepEqual(await where(), events[1], 'the button');
+
+  const changes = stops((step) => step.changes.length > 0 || 'root' in step);
+  await page.click('#events-only');
+  await page.keyboard.press('Home');
+  assert.deepEqual(await walk('ArrowRight', changes.length), changes, 'changes only, forward');
+  assert.deepEqual(await walk('ArrowLeft', changes.length - 1), changes.slice(0, -1).reverse(),
+    'changes only, back');
+  await page.close();
+});
+
+// At 400 px the zoom buttons cover no label of the drawing; after a resize
+// the lit code line and trace line are still within their lists' view.
+test('at 400 px nothing covers the labels, and a resize keeps the lit lines in view', async () => {
+  const page = await newPage(browser, errors, 400);
+  const file = makePage(KEYS, 'steps.html');
+  const covered = () => page.evaluate(() => {
+    const meets = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    const buttons = Array.from(document.querySelectorAll('#camera button'), (b) => b.getBoundingClientRect());
+    return Array.from(document.querySelectorAll('#tree text'))
+      .filter((text) => text.getBoundingClientRect().width > 0
+        && buttons.some((button) => meets(button, text.getBoundingClientRect())))
+      .map((text) => text.textContent);
+  });
+  for (const hash of ['#step=1.1', '#step=8.7', '#step=12']) {
+    await page.goto(`file://${file}${hash}`);
+    await page.waitForSelector('#tree[aria-busy="false"]');
+    assert.deepEqual(await covered(), [], hash);
+  }
+  const litInView = () => page.evaluate(() => ['#code-lines', '#trace'].map((list) => {
+    const box = document.querySelector(list).getBoundingClientRect();
+    const item = document.querySelector(`${list} li.now`).getBoundingClientRect();
+    return item.top >= box.top - 1 && item.bottom <= box.bottom + 1;
+  }));
+  for (const [from, to] of [[1200, 400], [400, 1200]]) {
+    await page.setViewport({ width: from, height: 900 });
+    await page.goto(`file://${file}#step=12`);  // Insert returns: the last line of Insert, far down
+    await page.waitForFunction(() => document.body.dataset.ready === 'true');
+    await page.setViewport({ width: to, height: 900 });
+    await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+    assert.deepEqual(await litInView(), [true, true], `from ${from} to ${to} px`);
+  }
+  await page.close();
 });

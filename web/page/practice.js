@@ -5,7 +5,7 @@
 // scoring it, the left arrow and the other moves leave the question; 1 to
 // 4 pick an answer and Enter checks it.
 import { $ } from './dom.js';
-import { KINDS, Score, answerText, isRight, questionsOf } from './questions.js';
+import { KINDS, Score, answerText, isRight, namesFirstHalf, questionsOf } from './questions.js';
 
 // The nodes in the tree as the replay stands, in in-order (by key).
 function inOrder(replay) {
@@ -34,6 +34,7 @@ export class Practice {
     this.cache = new Map();     // the questions of each insertion, by the insertion object
     this.guess = { kind: null, node: null };
     this.revealed = null;       // the step whose answer the feedback gives: {insertion, index}
+    this.nodes = [];            // the nodes a question may name, in key order
 
     $('practice-on').addEventListener('change', (event) => this.toggle(event.target.checked));
     for (const button of document.querySelectorAll('#question [data-kind]')) {
@@ -42,6 +43,7 @@ export class Practice {
     $('question-node').addEventListener('change', (event) => {
       this.pickNode(event.target.value === '' ? null : Number(event.target.value));
     });
+    $('question-key').addEventListener('input', (event) => this.pickByKey(event.target.value));
     $('question-check').addEventListener('click', () => this.check());
     $('question-skip').addEventListener('click', () => this.reveal());
     stepper.addEventListener('picknode', (event) => {
@@ -127,17 +129,28 @@ export class Practice {
     this.asking = { question, replay, insertion, target, half };
     this.guess = { kind: null, node: null };
     const key = replay.insertions[insertion].key;
-    $('question-text').textContent = question.first
-      ? `Inserting ${key}: what is the first color flip or rotation on its way down, and where? ` +
-        '(Nothing, if it makes none.)'
-      : question.afterFlip ? 'And after the flip: what happens next, and where?' : 'What happens next, and where?';
+    let text = 'What happens next, and where?';
+    if (question.first) {
+      text = `Inserting ${key}: what is the first color flip or rotation on its way down, and where? ` +
+        '(Nothing, if it makes none.)';
+    } else if (question.afterFlip) {
+      text = 'And after the flip: what happens next, and where?';
+    } else if (question.afterLink) {
+      text = 'And after the link: what happens next, and where?';
+    }
+    $('question-text').textContent = text;
     const select = $('question-node');
     select.textContent = '';
     select.appendChild(new Option('pick a node', ''));
-    for (const node of inOrder(replay)) select.appendChild(new Option(this.nameOf(node), String(node)));
+    this.nodes = inOrder(replay);
+    for (const node of this.nodes) select.appendChild(new Option(this.nameOf(node), String(node)));
+    $('question-key').value = '';
     this.showGuess();
     $('question').hidden = false;
     document.body.classList.add('asking');
+    // Focus left in the last question's key box would take the digits that
+    // pick this one's answer.
+    if (document.activeElement && document.activeElement.closest('#question')) $('question').focus({ preventScroll: true });
   }
 
   nameOf(node) {
@@ -148,6 +161,19 @@ export class Practice {
     if (!this.asking) return;
     this.guess.kind = kind;
     this.showGuess();
+  }
+
+  // Picks the node holding the typed key; of equal keys, the one after
+  // the node picked, so that typing the key again goes through them.
+  pickByKey(text) {
+    const key = Number(text.trim());
+    const holding = text.trim() === '' ? [] : this.nodes.filter((node) => this.stepper.keyOf(node) === key);
+    if (holding.length === 0) {
+      this.pickNode(null);
+      return;
+    }
+    const next = holding[(holding.indexOf(this.guess.node) + 1) % holding.length];
+    this.pickNode(next);
   }
 
   pickNode(node) {
@@ -167,9 +193,15 @@ export class Practice {
 
   check() {
     if (!this.asking || $('question-check').disabled) return;
-    const right = isRight(this.asking.question, this.guess);
+    const { question } = this.asking;
+    const right = isRight(question, this.guess);
     this.score.add(right);
-    this.answer(right ? '\u2713 Right: ' : '\u2717 Not quite: ', right ? '' : ` (you said ${answerText(this.guess, (n) => this.nameOf(n))})`);
+    let yours = right ? '' : ` (you said ${answerText(this.guess, (n) => this.nameOf(n))})`;
+    if (namesFirstHalf(question, this.guess)) {
+      yours = ` (you named ${this.nameOf(this.guess.node)}, where its first rotation turns; it is named by the ` +
+        'grandparent, where it ends)';
+    }
+    this.answer(right ? '\u2713 Right: ' : '\u2717 Not quite: ', yours);
   }
 
   // Shows the answer without scoring it.
@@ -188,10 +220,25 @@ export class Practice {
     const next = question.first ? undefined : this.waiting(replay, insertion, question.about);
     if (next) this.ask(next, { replay, insertion, target, half });
     else if (!question.first) this.stepper.go(target, half);
-    // The why line ("\u2717 red 6 under red 4 \u2192 a single rotation at 2 follows")
-    // is the short reason where the step has one.
-    const reason = recorded.why ? recorded.why.replace(/^\u2717\s*/, 'Why: ') + '.' : recorded.explain;
+    const reason = question.first ? this.firstReason(question, replay.insertions[insertion])
+      // The why line ("\u2717 red 6 under red 4 \u2192 a single rotation at 2 follows")
+      // is the short reason where the step has one.
+      : recorded.why ? recorded.why.replace(/^\u2717\s*/, 'Why: ') + '.' : recorded.explain;
     $('question-feedback').textContent = `${opening}${said}${yours}. ${reason}`;
+  }
+
+  // Why the first question's answer is what it is, in words that name only
+  // nodes already in the tree when it is asked: the new node is not yet.
+  firstReason(question, insertion) {
+    const { kind, node } = question.answer;
+    if (kind === 'flip') return `Why: ${this.nameOf(node)} is the first node on the way down with two red children.`;
+    if (kind === 'nothing') {
+      return 'No node on the way down has two red children, so nothing is flipped; and the new key is ' +
+        'linked under a black parent, or as the root, so nothing is rotated.';
+    }
+    const linked = insertion.steps[question.because].cursors.parent;
+    return `Why: no node on the way down has two red children, and the new key is linked under red ` +
+      `${this.nameOf(linked)}: a red node under a red parent breaks the red rule.`;
   }
 
   close() {
@@ -204,16 +251,22 @@ export class Practice {
     $('practice-score').textContent = this.score.toString();
   }
 
+  // 1 to 5 pick an answer; Enter checks it from anywhere in the box but its
+  // two buttons, and outside the box from anywhere but buttons and boxes.
   onKey(event) {
     if (!this.asking || event.altKey || event.ctrlKey || event.metaKey) return;
-    const field = event.target.closest && event.target.closest('input, select, textarea');
-    if (field && field.type !== 'checkbox') return;
-    const digit = Number(event.key);
-    if (digit >= 1 && digit <= KINDS.length) {
-      this.pick(KINDS[digit - 1]);
-      event.preventDefault();
-    } else if (event.key === 'Enter' && !(event.target.closest && event.target.closest('button'))) {
+    const inside = (selector) => event.target.closest && event.target.closest(selector);
+    const field = inside('input, select, textarea');
+    const typing = field && field.type !== 'checkbox';
+    const checks = inside('#question') ? !inside('#question-check, #question-skip') : !typing && !inside('button');
+    if (event.key === 'Enter' && checks) {
       this.check();
+      event.preventDefault();
+      return;
+    }
+    const digit = Number(event.key);
+    if (!typing && digit >= 1 && digit <= KINDS.length) {
+      this.pick(KINDS[digit - 1]);
       event.preventDefault();
     }
   }

@@ -9,20 +9,32 @@
 //    and where (or nothing, if it makes none);
 //  - before each reorientation (whose words would tell): whether the node
 //    is flipped, if it is, and then what follows the flip: a single or
-//    double rotation, or nothing.
+//    double rotation, or nothing;
+//  - before the new node's link: that the link comes next, and where, and
+//    then what follows it.
 // A moment that the first question, once answered, has told of is not asked
 // again.
 import { MOMENT, momentOf } from './moments.js';
 
-export const KINDS = ['nothing', 'flip', 'single', 'double'];
+export const KINDS = ['nothing', 'flip', 'single', 'double', 'link'];
 export const KIND_NAMES = {
   nothing: 'nothing',
   flip: 'a color flip',
   single: 'a single rotation',
   double: 'a double rotation',
+  link: 'the link',
 };
 
-const answerOf = (step) => (step.event ? { kind: step.event.kind, node: step.event.node } : { kind: 'nothing', node: null });
+// The answer step i of `steps` gives: its event's kind and node (for a
+// double rotation also `firstNode`, the parent, where its first rotation
+// turns), or nothing.
+function answerOf(steps, i) {
+  const step = steps[i];
+  if (!step || !step.event) return { kind: 'nothing', node: null };
+  const answer = { kind: step.event.kind, node: step.event.node };
+  if (answer.kind === 'double') answer.firstNode = steps[i - 1].cursors.parent;
+  return answer;
+}
 
 // The questions of one insertion of the recording, in the order they are
 // asked. Each has `about` (the step the page holds back until it is
@@ -38,7 +50,7 @@ export function questionsOf(insertion) {
   const questions = [{
     about: 0,
     first: true,
-    answer: answerOf(first === -1 ? {} : steps[first]),
+    answer: answerOf(steps, first),
     // Why: the step before an event says it, the reorientation's start for
     // a flip (two red children; it does not yet tell what follows), the
     // moment after the flip for a rotation (the broken rule and what mends
@@ -49,26 +61,41 @@ export function questionsOf(insertion) {
   moments.forEach((moment, h) => {
     if (moment !== MOMENT.reorient || h + 2 >= steps.length || moments[h + 1] !== MOMENT.flipped) return;
     const flip = steps[h + 1];
-    if (flip.event) {
-      questions.push({ about: h, first: false, covered: h + 1 <= answered, answer: answerOf(flip), because: h });
+    // The reorientation after the descent is the link of the new node, at
+    // parent: the answer to what comes next, asked whatever the first
+    // question told.
+    const link = moments[h - 1] === MOMENT.descentEnd;
+    if (link) {
+      questions.push({ about: h, first: false, covered: false, link: true,
+        answer: { kind: 'link', node: steps[h].cursors.parent }, because: h });
     }
-    const answer = answerOf(steps[h + 2]);
-    questions.push({ about: h, first: false, covered: h + 2 <= answered, afterFlip: Boolean(flip.event), answer,
-      because: h + 1 });
+    if (flip.event) {
+      questions.push({ about: h, first: false, covered: h + 1 <= answered, answer: answerOf(steps, h + 1), because: h });
+    }
+    questions.push({ about: h, first: false, covered: h + 2 <= answered, afterFlip: Boolean(flip.event),
+      afterLink: link, answer: answerOf(steps, h + 2), because: h + 1 });
   });
   return questions;
 }
 
 // Whether a guess ({kind, node}) is the recorded answer: the kind, and for
-// anything but nothing the node too.
+// anything but nothing the node too; a double rotation may be named by
+// either of its two rotations' nodes.
 export function isRight(question, guess) {
   const { kind, node } = question.answer;
-  return guess.kind === kind && (kind === 'nothing' || guess.node === node);
+  return guess.kind === kind && (kind === 'nothing' || guess.node === node || namesFirstHalf(question, guess));
 }
 
-// The answer in words: "a single rotation at 3", "nothing".
+// Whether a guess names a double rotation by its first rotation's node.
+export function namesFirstHalf(question, guess) {
+  const { kind, firstNode } = question.answer;
+  return kind === 'double' && guess.kind === kind && guess.node === firstNode;
+}
+
+// The answer in words: "a single rotation at 3", "the link under 7", "nothing".
 export function answerText(answer, nameOf) {
-  return answer.kind === 'nothing' ? 'nothing' : `${KIND_NAMES[answer.kind]} at ${nameOf(answer.node)}`;
+  if (answer.kind === 'nothing') return 'nothing';
+  return `${KIND_NAMES[answer.kind]} ${answer.kind === 'link' ? 'under' : 'at'} ${nameOf(answer.node)}`;
 }
 
 // The running score.

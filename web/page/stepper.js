@@ -11,11 +11,14 @@ import { Panel } from './panel.js';
 import { CodePanel } from './code.js';
 import { NodeNames } from './names.js';
 import { firstHalf, isDouble } from './phases.js';
+import { changesNothing, changesTree, isFlipOrRotation } from './pacing.js';
 
-const CONTROLS = ['first', 'prev-insertion', 'prev-step', 'play', 'next-step', 'next-insertion', 'last', 'slider'];
+const CONTROLS = ['first', 'prev-insertion', 'prev-step', 'play', 'next-step', 'next-insertion', 'last', 'prev-event',
+  'next-event', 'slider'];
 const GLIDE_MS = 420;       // a move from one step to the next, at speed 1
 const PLAY_FIRST_MS = 700;  // playing: the wait before the first step, at speed 1
 const PLAY_STEP_MS = 1400;  // and between steps
+const PLAY_IDLE_MS = 350;   // after a step that changes nothing
 
 // The stepper owns the page's state (`this.state`) and changes it only in
 // its own methods. What the panels and the drawing show they get as
@@ -49,6 +52,7 @@ export class Stepper extends EventTarget {
       found: null,      // a node marked on the tree at one entry: {node, label, entry}
       speed: 1,
       timer: null,
+      changesOnly: false,  // the step buttons and Play skip the steps that leave the tree as it was
     };
     this.bindControls();
   }
@@ -97,10 +101,22 @@ export class Stepper extends EventTarget {
     on('prev-insertion', () => this.previousInsertion());
     on('next-insertion', () => this.nextInsertion());
     on('play', () => this.togglePlaying());
+    on('prev-event', () => this.previousFlipOrRotation());
+    on('next-event', () => this.nextFlipOrRotation());
+    $('events-only').addEventListener('change', (event) => { this.state.changesOnly = event.target.checked; });
     $('speed').addEventListener('change', (event) => { this.state.speed = Number(event.target.value); });
     $('slider').addEventListener('input', (event) => this.show(Number(event.target.value), false));
     document.addEventListener('keydown', (event) => this.onKey(event));
     window.addEventListener('hashchange', () => this.open(location.hash));
+    // A new width wraps the panels anew: the lit lines back into their lists' view.
+    let resized = null;
+    window.addEventListener('resize', () => {
+      cancelAnimationFrame(resized);
+      resized = requestAnimationFrame(() => {
+        this.panel.scrollToNow();
+        this.code.scrollToLit();
+      });
+    });
   }
 
   onKey(event) {
@@ -120,6 +136,10 @@ export class Stepper extends EventTarget {
       Home: () => this.show(0),
       End: () => this.showLast(),
       ' ': () => this.togglePlaying(),
+      n: () => this.nextFlipOrRotation(),
+      N: () => this.nextFlipOrRotation(),
+      p: () => this.previousFlipOrRotation(),
+      P: () => this.previousFlipOrRotation(),
       '+': () => this.changeSpeed(1),
       '=': () => this.changeSpeed(1),
       '-': () => this.changeSpeed(-1),
@@ -137,22 +157,59 @@ export class Stepper extends EventTarget {
     this.state.speed = Number(select.value);
   }
 
-  // One step on; a double rotation takes two, one for each half. Returns
+  // One step on; a double rotation takes two, one for each half. With
+  // "changes only", on to the next step that changes the tree. Returns
   // whether it moved.
   stepForward() {
-    const { replay, half } = this.state;
+    const { replay, half, changesOnly } = this.state;
     const { at, steps } = replay;
     if (half) return this.go(at + 1, false);
-    if (at + 1 >= steps.length) return false;
-    return this.go(at + 1, isDouble(replay, at + 1));
+    if (!changesOnly) return at + 1 < steps.length && this.go(at + 1, isDouble(replay, at + 1));
+    return this.seek(1, changesTree);
   }
 
   stepBack() {
-    const { replay, half } = this.state;
+    const { replay, half, changesOnly } = this.state;
     const at = replay.at;
-    if (half) this.show(at);
-    else if (isDouble(replay, at)) this.show(at, undefined, true);
+    if (!half && isDouble(replay, at)) this.show(at, undefined, true);
+    else if (changesOnly) this.seek(-1, changesTree, half);
+    else if (half) this.show(at);
     else this.show(at - 1);
+  }
+
+  nextFlipOrRotation() {
+    return this.state.half ? this.go(this.state.replay.at + 1, false) : this.seek(1, isFlipOrRotation);
+  }
+
+  previousFlipOrRotation() {
+    const { replay, half } = this.state;
+    if (!half && isDouble(replay, replay.at)) this.show(replay.at, undefined, true);
+    else this.seek(-1, isFlipOrRotation, half);
+  }
+
+  // Moves to the nearest step in `direction` (1 or -1) whose step passes
+  // `wanted`, a double rotation at its first half, unpacking insertions on
+  // the way. A first half (`fromHalf`) stands between the step before it,
+  // which is replay.at, and its own: back from it, the search starts at
+  // replay.at. Returns whether a move forward was made at once (false when it
+  // had to wait for an insertion to unpack, or found nothing).
+  seek(direction, wanted, fromHalf = false) {
+    const { replay } = this.state;
+    for (let target = replay.at + (fromHalf && direction < 0 ? 0 : direction);
+      target >= 0 && target < replay.steps.length; target += direction) {
+      if (replay.steps[target] === undefined) {
+        const loading = replay.load(replay.insertionAt(target));
+        if (loading) {
+          loading.then(() => { if (this.state.replay === replay) this.seek(direction, wanted, fromHalf); });
+          return false;
+        }
+      }
+      if (!wanted(replay.steps[target].step)) continue;
+      if (direction > 0) return this.go(target, isDouble(replay, target));
+      this.show(target, undefined, isDouble(replay, target));
+      return false;
+    }
+    return false;
   }
 
   // Shows a step further on unless a listener of 'move' holds the move.
@@ -209,7 +266,9 @@ export class Stepper extends EventTarget {
         this.stopPlaying();
         return;
       }
-      state.timer = setTimeout(tick, PLAY_STEP_MS / state.speed);
+      const { at, steps } = state.replay;
+      const idle = !state.half && changesNothing(steps[at].step, at > 0 ? steps[at - 1].step : undefined);
+      state.timer = setTimeout(tick, (idle ? PLAY_IDLE_MS : PLAY_STEP_MS) / state.speed);
     };
     state.timer = setTimeout(tick, PLAY_FIRST_MS / state.speed);
     $('play').innerHTML = '&#x23F8; Pause';
