@@ -39,6 +39,7 @@ enum class Direction { Ascending, Descending };
 // A stack of nodes: the first entries in place, the rest on the heap.
 class NodeStack {
 public:
+    // Puts `node` on top.
     void push(const TreeNode* node) {
         if (size_ < kInPlace) {
             inPlace_[size_] = node;
@@ -47,18 +48,21 @@ public:
         }
         ++size_;
     }
+    // Takes the top node off; the stack must not be empty.
     void pop() {
         --size_;
         if (size_ >= kInPlace) {
             spilled_.pop_back();
         }
     }
+    // The node on top; the stack must not be empty.
     const TreeNode* top() const {
         if (size_ > kInPlace) {
             return spilled_.back();
         }
         return inPlace_[size_ - 1];
     }
+    // Whether no node is on it.
     bool empty() const { return size_ == 0; }
 
 private:
@@ -73,6 +77,7 @@ private:
 template <Direction direction>
 class TreeIterator {
 public:
+    // The standard iterator's member types: a forward iterator over nodes.
     using iterator_category = std::forward_iterator_tag;
     using value_type = TreeNode;
     using difference_type = std::ptrdiff_t;
@@ -84,15 +89,18 @@ public:
     // The first node of the subtree below `root`, or the end if it is empty.
     explicit TreeIterator(const TreeNode* root) { descend(root); }
 
+    // The node it stands on; not at the end.
     reference operator*() const { return *path_.top(); }
     pointer operator->() const { return path_.top(); }
 
+    // To the next node in the range's order, or the end; not at the end.
     TreeIterator& operator++() {
         const TreeNode* visited = path_.top();
         path_.pop();
         descend(later(visited));
         return *this;
     }
+    // To the next node, returning where it stood.
     TreeIterator operator++(int) {
         TreeIterator before = *this;
         ++*this;
@@ -104,6 +112,7 @@ public:
     friend bool operator==(const TreeIterator& a, const TreeIterator& b) {
         return a.current() == b.current();
     }
+    // Whether they stand on different nodes.
     friend bool operator!=(const TreeIterator& a, const TreeIterator& b) { return !(a == b); }
 
 private:
@@ -130,11 +139,14 @@ private:
 template <Direction direction>
 class TreeRange {
 public:
+    // The range's iterators, which never change a node.
     using iterator = TreeIterator<direction>;
     using const_iterator = iterator;
 
+    // The nodes below `root`, none if it is nullptr.
     explicit TreeRange(const TreeNode* root) : root_(root) {}
 
+    // The first node, and the end.
     iterator begin() const { return iterator(root_); }
     iterator end() const { return iterator(); }
 

@@ -69,6 +69,7 @@ enum class Trace { Muted, Shown };
 // copy. node() gives the node itself.
 class KeyIterator {
 public:
+    // The standard iterator's member types: bidirectional, over int keys.
     using iterator_category = std::bidirectional_iterator_tag;
     using value_type = int;
     using difference_type = std::ptrdiff_t;
@@ -78,14 +79,17 @@ public:
     // Singular: may only be assigned to or destroyed.
     KeyIterator() = default;
 
+    // The key it stands on; not at the end.
     int operator*() const { return node_->getKey(); }
     // The node that holds the key.
     const TreeNode& node() const { return *node_; }
 
+    // To the next key, or the end; not at the end.
     KeyIterator& operator++() {
         step(kRight);
         return *this;
     }
+    // To the next key, returning where it stood.
     KeyIterator operator++(int) {
         KeyIterator before = *this;
         step(kRight);
@@ -96,6 +100,7 @@ public:
         step(kLeft);
         return *this;
     }
+    // To the key before, returning where it stood.
     KeyIterator operator--(int) {
         KeyIterator before = *this;
         step(kLeft);
@@ -106,6 +111,7 @@ public:
     friend bool operator==(const KeyIterator& a, const KeyIterator& b) {
         return a.node_ == b.node_;
     }
+    // Whether they stand on different nodes.
     friend bool operator!=(const KeyIterator& a, const KeyIterator& b) { return !(a == b); }
 
 private:
@@ -177,8 +183,12 @@ private:
     unsigned depth_ = 0;              // levels below the root
 };
 
+// A RedBlackTree that owns its nodes, used as a sorted container of int
+// keys (see the top of this file).
 class OwningTree {
 public:
+    // The standard container's member types: keys are ints, handed out by
+    // value.
     using value_type = int;
     using key_type = int;
     using size_type = std::size_t;
@@ -195,6 +205,7 @@ public:
 
     // The keys inserted in the order given.
     OwningTree(std::initializer_list<int> keys) : OwningTree(keys.begin(), keys.end()) {}
+    // The keys from `first` to `last` inserted in their order.
     template <typename InputIterator>
     OwningTree(InputIterator first, InputIterator last) {
         for (; first != last; ++first) {
@@ -202,11 +213,13 @@ public:
         }
     }
 
+    // A deep copy: the same keys inserted in the same order.
     OwningTree(const OwningTree& other) {
         for (const TreeNode& node : other.nodes_) {
             insert(node.getKey());
         }
     }
+    // Takes the nodes of `other`, which is left empty.
     OwningTree(OwningTree&& other) noexcept { swap(other); }
     // Copy or move, then swap: `*this` is unchanged if the copy throws.
     OwningTree& operator=(OwningTree other) noexcept {
@@ -214,12 +227,14 @@ public:
         return *this;
     }
 
+    // Exchanges the nodes of the two trees, which keep their addresses.
     void swap(OwningTree& other) noexcept {
         nodes_.swap(other.nodes_);
         TreeNode* const myRoot = tree_.Kok();
         tree_.kokYap(other.tree_.Kok());
         other.tree_.kokYap(myRoot);
     }
+    // a.swap(b).
     friend void swap(OwningTree& a, OwningTree& b) noexcept { a.swap(b); }
 
     // Adds a node holding `key` (equal keys are all kept) and returns it.
@@ -246,12 +261,14 @@ public:
         nodes_.clear();
     }
 
+    // The number of keys, and whether there is none.
     size_type size() const { return nodes_.size(); }
     bool empty() const { return nodes_.empty(); }
     // Fewer than 2^32 nodes keep the tree within the 64 levels an iterator
     // can hold.
     static constexpr size_type max_size() { return std::numeric_limits<std::uint32_t>::max(); }
 
+    // The keys in ascending order, and in descending order (r...).
     const_iterator begin() const { return ++end(); }
     const_iterator end() const { return const_iterator(root(tree_)); }
     const_iterator cbegin() const { return begin(); }
@@ -272,6 +289,7 @@ public:
         const const_iterator first = lower_bound(key);
         return first != end() && *first == key ? first : end();
     }
+    // The number of keys equal to `key`.
     size_type count(int key) const {
         const auto [first, last] = equal_range(key);
         return static_cast<size_type>(std::distance(first, last));
@@ -284,6 +302,7 @@ public:
     const_iterator upper_bound(int key) const {
         return firstWhere([key](int held) { return held > key; });
     }
+    // The keys equal to `key`: lower_bound and upper_bound.
     std::pair<const_iterator, const_iterator> equal_range(int key) const {
         return {lower_bound(key), upper_bound(key)};
     }
@@ -292,6 +311,7 @@ public:
     friend bool operator==(const OwningTree& a, const OwningTree& b) {
         return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
     }
+    // Whether their keys differ.
     friend bool operator!=(const OwningTree& a, const OwningTree& b) { return !(a == b); }
 
     // The tree itself, for the node ranges of InOrder.hpp, the queries of

@@ -61,7 +61,7 @@ public:
     virtual void PostOrderTraversal();  // yazdir(3, Kok())
     virtual void Sort();                // yazdir(2, Kok()): ascending keys
 
-    virtual TreeNode* Kok();
+    virtual TreeNode* Kok();  // the root, or nullptr
     // Stores p as the root; recolors nothing and leaves the old root alone.
     virtual void kokYap(TreeNode* p);
 

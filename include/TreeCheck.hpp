@@ -28,6 +28,7 @@
 
 #include <string>
 
+// The rules checkRedBlackTree checks, and None when all of them hold.
 enum class TreeRule {
     None,             // every rule holds
     ColorIsKnown,     // a color other than 0 and 1
@@ -38,10 +39,12 @@ enum class TreeRule {
     NoNodeTwice,      // a node reached a second time
 };
 
+// What checkRedBlackTree found: the first rule broken, and where.
 struct RBTREE_EXPORT TreeVerdict {
-    TreeRule broken = TreeRule::None;
-    const TreeNode* node = nullptr;  // where the rule breaks; nullptr if none does
+    TreeRule broken = TreeRule::None;  // the rule broken, or None
+    const TreeNode* node = nullptr;    // where the rule breaks; nullptr if none does
 
+    // Whether every rule holds.
     bool ok() const { return broken == TreeRule::None; }
     // "ok", or the broken rule and the key where it breaks, e.g.
     // "red node 5 has a red child".

@@ -35,8 +35,8 @@ public:
 
     TreeNode* Sol() const { return sol; }  // left child, or nullptr
     TreeNode* Sag() const { return sag; }  // right child, or nullptr
-    void SolYap(TreeNode* p) { sol = p; }
-    void SagYap(TreeNode* p) { sag = p; }
+    void SolYap(TreeNode* p) { sol = p; }  // p becomes the left child
+    void SagYap(TreeNode* p) { sag = p; }  // p becomes the right child
 
 private:
     int sayi;
@@ -48,8 +48,9 @@ private:
 // The two colors, and the test for red that the algorithm and every check
 // share: an empty link, and any color but 1, counts as not red.
 namespace rbtree {
-constexpr int kBlack = 0;
-constexpr int kRed = 1;
+constexpr int kBlack = 0;  // the color of a black node
+constexpr int kRed = 1;    // the color of a red node
+// Whether `node` is a node, and red.
 inline bool isRed(const TreeNode* node) { return node != nullptr && node->getColor() == kRed; }
 }  // namespace rbtree
 

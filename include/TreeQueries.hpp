@@ -30,13 +30,17 @@ inline SearchTree& queried(const SearchTree& tree) {
     return const_cast<SearchTree&>(tree);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
 }
 
+// The tree's own Kok, Search, Minimum, Maximum, Successor and Predecessor,
+// on a const tree (see above).
 inline const TreeNode* root(const SearchTree& tree) { return queried(tree).Kok(); }
 inline const TreeNode* search(const SearchTree& tree, int key) { return queried(tree).Search(key); }
 inline const TreeNode* minimum(const SearchTree& tree) { return queried(tree).Minimum(); }
 inline const TreeNode* maximum(const SearchTree& tree) { return queried(tree).Maximum(); }
+// See root() above.
 inline const TreeNode* successor(const SearchTree& tree, int key) {
     return queried(tree).Successor(key);
 }
+// See root() above.
 inline const TreeNode* predecessor(const SearchTree& tree, int key) {
     return queried(tree).Predecessor(key);
 }
