@@ -15,9 +15,9 @@ endif()
 install(TARGETS ${rbtree_libraries} EXPORT rbtreeTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT runtime NAMELINK_COMPONENT development
-  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime
-  FILE_SET HEADERS DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/rbtree COMPONENT development
-  FILE_SET version DESTINATION ${CMAKE_INSTALL_INCLUDEDIR} COMPONENT development)
+  RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+install(FILES ${rbtree_headers} ${rbtree_generated_dir}/rbtree/version.hpp
+  DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/rbtree COMPONENT development)
 
 set(rbtree_cmake_dir ${CMAKE_INSTALL_LIBDIR}/cmake/rbtree)
 install(EXPORT rbtreeTargets NAMESPACE rbtree:: DESTINATION ${rbtree_cmake_dir}
