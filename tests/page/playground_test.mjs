@@ -126,7 +126,7 @@ test('bad input is named in a message and nothing is inserted', async () => {
   await page.close();
 });
 
-test('an address whose keys cannot be inserted says so, and the playground still works', async () => {
+test('an address whose keys cannot be inserted says so, is left in place, and the playground still works', async () => {
   const cannot = 'The address holds keys that cannot be inserted: ';
   const cases = [
     ['#keys=3,x', cannot + '\u201cx\u201d is not a whole number: keys are integers such as 27 or -3.'],
@@ -136,6 +136,7 @@ test('an address whose keys cannot be inserted says so, and the playground still
   for (const [hash, says] of cases) {
     const page = await open(hash);
     assert.deepEqual(await message(page), { text: says, error: true }, hash);
+    assert.equal(await page.evaluate(() => location.hash), hash, 'the address is left as it was');
     await type(page, '4 5');
     assert.deepEqual(await pageRecording(page), recording([4, 5]), hash);
     await page.close();
@@ -171,12 +172,18 @@ test('an address the playground cannot take as written opens what it can and say
 // when it is shown: each one recorded, wherever the learner went, is
 // exactly what rbtree-show records for it, and the island says it holds
 // only those.
-test('10,000 keys pasted at once: each insertion shown is recorded as rbtree-show records it', async () => {
+test('10,000 keys pasted at once: inserted in slices with a busy sign; each insertion shown is recorded as rbtree-show records it', async () => {
   const page = await open();
   const keys = Array.from({ length: 10000 }, (_, i) => ((i * 7919) % 20011) - 10000);
   keys[5000] = keys[4000];  // an equal key, named apart
   await page.$eval('#keys-input', (input, text) => { input.value = text; }, keys.join(' '));
   await page.keyboard.press('Enter');
+  // Slice by slice, with a busy sign, the page answering between slices.
+  const during = await page.evaluate(() => [document.getElementById('input-message').textContent,
+    document.getElementById('insert-form').getAttribute('aria-busy'), document.getElementById('keys-input').disabled]);
+  assert.deepEqual([/^Inserting 10,000 keys: [\d,]+ done/.test(during[0]), during[1], during[2]], [true, 'true', true],
+    during[0]);
+  await page.waitForFunction(() => document.getElementById('insert-form').getAttribute('aria-busy') === 'false');
   const said = await message(page);
   assert.ok(said.text.startsWith('Inserted 10000 keys.'), said.text);
   const moves = [['#last'], ['#prev-insertion'], ['#prev-insertion'], ['#prev-step'], ['#first'],

@@ -604,3 +604,21 @@ test('at 400 px nothing covers the labels, and a resize keeps the lit lines in v
   }
   await page.close();
 });
+
+// The two halves of a double rotation have addresses of their own.
+test('a double rotation\'s first half has its own address', async () => {
+  const keys = [22, 7, 10];  // the last step rotates twice
+  const count = recording(keys).insertions[2].steps.length;
+  const page = await newPage(browser, errors);
+  await page.goto('file://' + makePage(keys, 'double.html') + `#step=3.${count}a`);
+  await page.waitForFunction(() => document.body.dataset.ready === 'true');
+  let now = await shown(page);
+  assert.ok(now.where.endsWith(', first half'), now.where);
+  assert.equal(now.hash, `#step=3.${count}a`);
+  await page.keyboard.press('ArrowRight');
+  now = await shown(page);
+  assert.deepEqual([now.where.endsWith(', first half'), now.hash], [false, '#step=3']);
+  await page.keyboard.press('ArrowLeft');
+  assert.equal((await shown(page)).hash, `#step=3.${count}a`);
+  await page.close();
+});

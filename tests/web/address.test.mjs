@@ -48,9 +48,14 @@ test('every step has an address that names it, with nothing to say', () => {
   for (const prefix of ['', 'keys=3,2,1']) {
     for (let at = 0; at < replay.steps.length; ++at) {
       const address = stepAddress(replay, at, prefix);
-      assert.deepEqual(openAddress(address, replay), { at, warnings: [] }, address);
+      assert.deepEqual(openAddress(address, replay), { at, half: false, warnings: [] }, address);
     }
   }
+  // A step's first half (a double rotation's) has an address of its own.
+  assert.equal(stepAddress(replay, 18, '', true), '#step=3.9a');
+  assert.deepEqual(openAddress('#step=3.9a', replay), { at: 18, half: true, warnings: [] });
+  assert.deepEqual(openAddress('#step=3a', replay).warnings,
+    ['The address\u2019s \u201cstep=3a\u201d names no step; the first step is shown.']);
   assert.equal(stepAddress(replay, 18, ''), '#step=3', 'the last step of an insertion');
   assert.equal(stepAddress(replay, 13, 'keys=3,2,1'), '#keys=3,2,1&step=3.4');
 });

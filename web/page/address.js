@@ -1,5 +1,6 @@
 // The page's address: "#step=I" names the tree after insertion I (at its
-// last step), "#step=I.J" the J'th step of insertion I, both from 1; the
+// last step), "#step=I.J" the J'th step of insertion I, both from 1, and
+// "#step=I.Ja" the first half of that step, a double rotation; the
 // playground puts "keys=K,K,..." before it, joined by "&".
 //
 // An address is not repaired silently: what the page cannot take as
@@ -21,11 +22,12 @@ export function counted(count, noun) {
   return `${count.toLocaleString('en')} ${noun}${count === 1 ? '' : 's'}`;
 }
 
-// The address of flat step `at` of `replay`, after `prefix` ("" for none).
-export function stepAddress(replay, at, prefix) {
+// The address of flat step `at` of `replay`, after `prefix` ("" for none);
+// of its first half when `half` is true.
+export function stepAddress(replay, at, prefix, half = false) {
   const entry = replay.steps[at];
-  const last = entry.index === replay.insertions[entry.insertion].steps.length - 1;
-  const step = `step=${entry.insertion + 1}${last ? '' : '.' + (entry.index + 1)}`;
+  const last = entry.index === replay.insertions[entry.insertion].steps.length - 1 && !half;
+  const step = `step=${entry.insertion + 1}${last ? '' : '.' + (entry.index + 1)}${half ? 'a' : ''}`;
   return '#' + (prefix ? prefix + '&' : '') + step;
 }
 
@@ -33,9 +35,9 @@ export function stepAddress(replay, at, prefix) {
 //   keys: the "keys=" part, `raw` as written and `text` decoded from
 //     percent-encoding (null when it is not valid percent-encoded UTF-8);
 //     "" for both when there is none;
-//   step: null when there is no "step=", else {written, insertion, index}
-//     with the numbers as written (index undefined for "step=I") or null
-//     when they are not numbers;
+//   step: null when there is no "step=", else {written, insertion, index,
+//     half} with the numbers as written (index undefined for "step=I") or
+//     null when they are not numbers, and half true for "I.Ja";
 //   warnings: for a part that is not understood, a parameter given more
 //     than once (the first counts), and an empty key between commas.
 export function readAddress(hash) {
@@ -78,25 +80,28 @@ function keysOf(raw, warnings) {
 
 function stepOf(value) {
   const written = quoted('step=' + value);
-  const match = /^(-?\d+)(?:\.(-?\d+))?$/.exec(value);
-  if (!match) return { written, insertion: null, index: null };
-  return { written, insertion: Number(match[1]), index: match[2] === undefined ? undefined : Number(match[2]) };
+  const match = /^(-?\d+)(?:\.(-?\d+)(a?))?$/.exec(value);
+  if (!match) return { written, insertion: null, index: null, half: false };
+  return { written, insertion: Number(match[1]), index: match[2] === undefined ? undefined : Number(match[2]),
+    half: match[3] === 'a' };
 }
 
 // The flat step that `hash` opens in `replay` (null when it names none, or
-// the recording is empty), and every warning about the address:
+// the recording is empty), whether it asks for the step's first half (the
+// page shows it where the step is a double rotation), and every warning
+// about the address:
 // readAddress's, one for a step that is not numbers, and one for each
 // number taken as the nearest end.
 export function openAddress(hash, replay) {
   const { step, warnings } = readAddress(hash);
-  if (step === null) return { at: null, warnings };
+  if (step === null) return { at: null, half: false, warnings };
   if (replay.steps.length === 0) {
     warnings.push(`The address\u2019s ${step.written} names no step: the tree is empty.`);
-    return { at: null, warnings };
+    return { at: null, half: false, warnings };
   }
   if (step.insertion === null) {
     warnings.push(`The address\u2019s ${step.written} names no step; the first step is shown.`);
-    return { at: 0, warnings };
+    return { at: 0, half: false, warnings };
   }
   const insertions = replay.insertions.length;
   const insertion = Math.max(1, Math.min(insertions, step.insertion));
@@ -111,5 +116,5 @@ export function openAddress(hash, replay) {
     warnings.push(`The address\u2019s ${step.written} names no step: insertion ${insertion} has ` +
       `${counted(count, 'step')}; its ${end} is shown.`);
   }
-  return { at: replay.starts[insertion - 1] + index - 1, warnings };
+  return { at: replay.starts[insertion - 1] + index - 1, half: step.half, warnings };
 }

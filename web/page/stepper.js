@@ -58,8 +58,9 @@ export class Stepper extends EventTarget {
   }
 
   // Shows a recording; `where` is a flat step index, 'end', or a function
-  // of the replay that gives one; `prefix` goes before "step=" in the
-  // address. Returns what show() returns.
+  // of the replay that gives one or {at, half} (its first half when half
+  // is true); `prefix` goes before "step=" in the address. Returns what
+  // show() returns.
   load(data, where, prefix = '') {
     this.stopPlaying();
     const state = this.state;
@@ -72,24 +73,27 @@ export class Stepper extends EventTarget {
     this.panel.forget();
     const last = state.replay.steps.length - 1;
     $('slider').max = String(Math.max(0, last));
-    const at = where === 'end' ? last : typeof where === 'function' ? where(state.replay) : where || 0;
-    return this.show(Math.max(0, Math.min(last, at)), false);
+    const place = where === 'end' ? last : typeof where === 'function' ? where(state.replay) : where || 0;
+    const { at, half } = typeof place === 'number' ? { at: place, half: false } : place;
+    return this.show(Math.max(0, Math.min(last, at)), false, half);
   }
 
   // Shows the step that `hash` names, if it names one. Returns what show()
   // returns.
   open(hash, animate) {
-    const { replay } = this.state;
-    const at = this.addressed(hash, replay);
-    return at !== null && at !== replay.at ? this.show(at, animate) : null;
+    const { replay, wanted, half } = this.state;
+    const place = this.addressed(hash, replay);
+    if (place === null || (place.at === wanted && place.half === half)) return null;
+    return this.show(place.at, animate, place.half);
   }
 
-  // The flat step that `hash` opens in `replay`, or null; says beside the
-  // tree what the address holds that the page could not take as written.
+  // The flat step that `hash` opens in `replay` and whether its first half,
+  // {at, half}, or null; says beside the tree what the address holds that
+  // the page could not take as written.
   addressed(hash, replay) {
-    const { at, warnings } = openAddress(hash, replay);
+    const { at, half, warnings } = openAddress(hash, replay);
     $('address-message').textContent = warnings.join(' ');
-    return at;
+    return at === null ? null : { at, half };
   }
 
   bindControls() {
@@ -334,7 +338,7 @@ export class Stepper extends EventTarget {
       `insertion ${entry.insertion + 1}, step ${entry.index + 1} of ${replay.insertions[entry.insertion].steps.length}`);
     $('where').textContent = `Insertion ${entry.insertion + 1} of ${replay.insertions.length}` +
       ` \u00b7 step ${target + 1} of ${replay.steps.length} in all` + (state.half ? ', first half' : '');
-    const address = stepAddress(replay, target, state.prefix);
+    const address = stepAddress(replay, target, state.prefix, state.half);
     if (location.hash !== address) history.replaceState(null, '', address);
     this.dispatchEvent(new CustomEvent('shown', { detail: { replay, entry, half: state.half } }));
     // Last, as it reads the layout: once all is written, one layout serves.

@@ -14,6 +14,12 @@ const MOST_KEYS = 10000;
 // Up to this many keys every insertion is recorded at once, so that
 // #rbtree-steps holds the whole recording; past it, those shown so far.
 const WHOLE_RECORDING = 1000;
+// A paste is inserted this many keys at a time, the page drawn and its
+// busy sign updated between slices, so that it never freezes for long.
+const SLICE = 200;
+
+// A promise settled once the browser has had a turn: drawn, events handled.
+const aTurn = () => new Promise((done) => setTimeout(done, 0));
 
 class Playground {
   constructor(module, stepper) {
@@ -64,7 +70,9 @@ class Playground {
   }
 
   // Inserts keys after those in the tree and shows the first step of the
-  // first of them. Refuses to grow the tree past MOST_KEYS.
+  // first of them. Refuses to grow the tree past MOST_KEYS. Past SLICE keys
+  // it goes slice by slice with a busy sign, and returns before it is done
+  // (the form is disabled meanwhile). Returns whether it inserts them.
   add(keys) {
     const total = this.keys.length + keys.length;
     if (total > MOST_KEYS) {
@@ -73,11 +81,44 @@ class Playground {
       return false;
     }
     const first = this.keys.length;
-    this.insert(keys);
-    this.publish((replay) => replay.starts[first]);
-    this.say((keys.length === 1 ? `Inserted ${keys[0]}.` : `Inserted ${keys.length} keys.`) +
-      ' \u2190 and \u2192 step through it.', false);
+    const done = () => {
+      this.publish((replay) => replay.starts[first]);
+      this.say((keys.length === 1 ? `Inserted ${keys[0]}.` : `Inserted ${keys.length} keys.`) +
+        ' \u2190 and \u2192 step through it.', false);
+    };
+    if (keys.length <= SLICE) {
+      this.insert(keys);
+      this.recordAll();
+      done();
+    } else {
+      this.insertInSlices(keys).then(done);
+    }
     return true;
+  }
+
+  async insertInSlices(keys) {
+    this.busy(true);
+    const count = counted(keys.length, 'key');
+    for (let from = 0; from < keys.length; from += SLICE) {
+      this.say(`Inserting ${count}: ${from.toLocaleString('en')} done\u2026`, false);
+      await aTurn();
+      this.insert(keys.slice(from, from + SLICE));
+    }
+    for (let from = 0; from < this.keys.length && this.keys.length <= WHOLE_RECORDING; from += SLICE) {
+      this.say(`Recording the steps of ${count}\u2026`, false);
+      await aTurn();
+      this.recordAll(from, from + SLICE);
+    }
+    this.busy(false);
+  }
+
+  // While busy, the form takes no other keys and says so to screen readers.
+  busy(on) {
+    const form = $('insert-form');
+    form.setAttribute('aria-busy', String(on));
+    for (const control of form.elements) control.disabled = on;
+    document.body.classList.toggle('busy', on);
+    if (!on && document.activeElement === document.body) $('keys-input').focus();
   }
 
   // The tree made again from the empty tree with `keys`.
@@ -85,6 +126,7 @@ class Playground {
     this.module._rbtree_reset();
     this.clear();
     this.insert(keys);
+    this.recordAll();
     this.publish(where);
     this.sayHowMany();
   }
@@ -115,7 +157,7 @@ class Playground {
     this.island = new Island($('rbtree-steps'));
   }
 
-  // Inserts keys quietly; records all of them while the tree is small.
+  // Inserts keys quietly.
   insert(keys) {
     if (keys.length === 0) return;
     const module = this.module;
@@ -130,8 +172,13 @@ class Playground {
       this.counts.push(added.steps[i]);
       this.trees.push(added.trees[i]);
     });
+  }
+
+  // Records every insertion (from `from` to before `to`) not recorded yet,
+  // while the tree is small.
+  recordAll(from = 0, to = this.keys.length) {
     if (this.keys.length <= WHOLE_RECORDING) {
-      for (let i = 0; i < this.keys.length; ++i) {
+      for (let i = from; i < Math.min(to, this.keys.length); ++i) {
         if (!this.island.has(i)) this.record(i);
       }
     }
@@ -234,6 +281,8 @@ function startPlayground(stepper, hash) {
     const parsed = addressKeys(hash);
     if (parsed.error) {
       playground.say('The address holds keys that cannot be inserted: ' + parsed.error, true);
+      // Left in the address bar, to be read and mended.
+      history.replaceState(null, '', hash);
     } else {
       playground.rebuild(parsed.keys, 'end');
       stepper.open(hash, false);
