@@ -1,14 +1,27 @@
 #include "wrap.hpp"
 
-#include <sstream>
+#include <algorithm>
+#include <string_view>
 
 namespace show {
 
+namespace {
+
+// White space, as words are split on it.
+constexpr const char* kSpace = " \t\n\v\f\r";
+
+}  // namespace
+
+// The words are found by hand, not read from a stream: a stream's >> would
+// take an allocation that fails for the end of the text, and drop the rest.
 void appendWrapped(std::string& out, const std::string& text, std::size_t column,
                    std::size_t indent, std::size_t width) {
-    std::istringstream words(text);
     bool lineStart = true;
-    for (std::string word; words >> word;) {
+    for (std::size_t at = text.find_first_not_of(kSpace); at != std::string::npos;
+         at = text.find_first_not_of(kSpace, at)) {
+        const std::size_t end = std::min(text.find_first_of(kSpace, at), text.size());
+        const std::string_view word(text.data() + at, end - at);
+        at = end;
         if (!lineStart && column + 1 + word.size() > width) {
             out += "\n" + std::string(indent, ' ');
             column = indent;
