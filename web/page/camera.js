@@ -3,7 +3,6 @@
 // nodes, tags and marks, the box of the whole drawing, and the view box of
 // the camera, which either shows the whole tree or follows the cursors at a
 // readable size.
-import { ROW } from './layout.js';
 import { ABOVE_ROOT, EMPTY_LINK } from './cursors.js';
 
 export const NODE_H = 30;          // height of a node
@@ -88,11 +87,9 @@ function labelBox(x, y, text) {
 export function drawingBounds(layout, boxes, nodeWidth, aboveRoot) {
   let all = aboveBox(aboveRoot.x, aboveRoot.y);
   if (layout.shown.length > 0) {
-    // In in-order columns the first and last shown nodes are the outermost.
-    const first = layout.shown[0];
-    const last = layout.shown[layout.shown.length - 1];
-    all = joinBoxes(all, { left: layout.x[first] - nodeWidth / 2 - RING, top: ROW - NODE_H / 2 - RING,
-      right: layout.x[last] + nodeWidth / 2 + RING, bottom: (layout.deepest + 1) * ROW + NODE_H / 2 + RING });
+    const { left, top, right, bottom } = layout.extent;
+    all = joinBoxes(all, { left: left - nodeWidth / 2 - RING, top: top - NODE_H / 2 - RING,
+      right: right + nodeWidth / 2 + RING, bottom: bottom + NODE_H / 2 + RING });
   }
   for (const other of boxes) all = joinBoxes(all, other);
   return { left: all.left - PAD, top: all.top - PAD, right: all.right + PAD, bottom: all.bottom + PAD };

@@ -1,13 +1,15 @@
 // The learner's hands on the drawing: the zoom buttons, the whole-tree
 // toggle, the wheel, one pointer to pan and two to pinch, a click on a
 // node. Each is reported to `on`: zoom(factor, px, py) about a point of the
-// screen (px, py in px from the drawing's corner; none for its middle),
-// pan(dx, dy) in px, toggleWhole() and pickNode(node).
+// screen (px, py in px from the drawing's corner; none for the cursors),
+// pan(dx, dy) in px, toggleWhole(), togglePath() (the folded path above
+// the cursors, by its button or a click on it) and pickNode(node).
 export const ZOOM_STEP = 1.25;      // one press of a zoom button
 const WHEEL_ZOOM = 0.0015;          // the zoom's exponent per pixel the wheel turns
 
-export function bindInput(svg, { zoomIn, zoomOut, whole }, on) {
+export function bindInput(svg, { zoomIn, zoomOut, whole, openPath }, on) {
   zoomIn.addEventListener('click', () => on.zoom(ZOOM_STEP));
+  openPath.addEventListener('click', () => on.togglePath());
   zoomOut.addEventListener('click', () => on.zoom(1 / ZOOM_STEP));
   whole.addEventListener('click', () => on.toggleWhole());
   const point = (event) => {
@@ -43,8 +45,9 @@ export function bindInput(svg, { zoomIn, zoomOut, whole }, on) {
   // The drawing captures the pointer (to pan), so a click lands on the SVG
   // itself: the node is the one under the pointer.
   svg.addEventListener('click', (event) => {
-    const node = document.elementsFromPoint(event.clientX, event.clientY)
-      .map((element) => element.closest('g.node[data-node]')).find((element) => element);
+    const under = document.elementsFromPoint(event.clientX, event.clientY);
+    const node = under.map((element) => element.closest('g.node[data-node]')).find((element) => element);
     if (node && svg.contains(node)) on.pickNode(Number(node.dataset.node));
+    if (under.some((element) => element.closest('g.path-above'))) on.togglePath();
   });
 }

@@ -5,7 +5,9 @@ export const ROW = 78;  // height of a level of the tree
 // The places of the nodes reachable from replay.root, at its current step:
 // x at the middle of the node's column (columns `columnWidth` wide, from 0),
 // y at (depth + 1) * ROW; `parent` of each shown node (-1 for the root),
-// `shown` in in-order and the `deepest` depth (-1 for the empty tree).
+// `shown` in in-order, the `deepest` depth (-1 for the empty tree), the
+// `row` height and the `extent` of the nodes' middles ({left, top, right,
+// bottom}).
 export function layOut(replay, columnWidth) {
   const n = replay.keys.length;
   const x = new Float64Array(n);
@@ -37,5 +39,7 @@ export function layOut(replay, columnWidth) {
     node = right;
     depth += 1;
   }
-  return { x, y, parent, shown, deepest };
+  const extent = shown.length === 0 ? { left: 0, top: 0, right: 0, bottom: 0 }
+    : { left: x[shown[0]], top: ROW, right: x[shown[shown.length - 1]], bottom: (deepest + 1) * ROW };
+  return { x, y, parent, shown, deepest, row: ROW, extent };
 }

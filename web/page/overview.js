@@ -1,15 +1,18 @@
-// The overview: the whole tree small, for a tree the camera follows and
-// cannot show whole at a readable size, with the viewed region marked. Its
+// The overview: the whole tree small, for a tree the camera draws folded
+// about the cursors, with the part drawn whole and the cursors marked. Its
 // dots are drawn again only when the tree's shape or colors change; their
 // colors are the page's own (--red and --black of the style sheet).
-import { update } from './dom.js';
+import { setShown, update } from './dom.js';
+import { CURSORS } from './cursors.js';
 
 const FALLBACK_WIDTH = 160;  // px, while the box has no width (hidden)
 const LEAST_HEIGHT = 24;     // px: the box is as high as the tree's shape asks, within these
 const MOST_HEIGHT = 96;
 const LEAST_DOT = 1.5;       // px: a node's dot, its width at the overview's scale within these
 const MOST_DOT = 4;
-const LEAST_REGION = 4;      // px: the viewed region is drawn at least this large
+const LEAST_REGION = 4;      // px: the marked region is drawn at least this large
+const REGION_MARGIN = 3;     // px: around the part drawn whole
+const CURSOR_DOT = 7;        // px: a cursor's dot
 
 export class Overview {
   // `box` holds the canvas, then the region's element; a press on it is
@@ -21,6 +24,7 @@ export class Overview {
     this.map = null;     // how the drawing maps onto the box while shown: {left, top, scale, width, height}
     this.width = null;   // the box's width in px, once measured
     this.dots = null;
+    this.cursorDots = {};
     box.addEventListener('pointerdown', (event) => {
       if (!this.map) return;
       const rect = box.getBoundingClientRect();
@@ -83,15 +87,40 @@ export class Overview {
     }
   }
 
-  // Marks `view`, the region the drawing shows, clipped to the box.
-  mark(view) {
+  // Marks `part` ([x, y, width, height] of the drawing, or null), the part
+  // of the tree the view draws whole, and `cursors` ([{name, x, y}]), each
+  // a dot of its color.
+  mark(part, cursors) {
     if (!this.map) return;
     const { left, top, scale, width, height } = this.map;
-    const x = Math.max(0, (view[0] - left) * scale);
-    const y = Math.max(0, (view[1] - top) * scale);
-    const right = Math.min(width, (view[0] + view[2] - left) * scale);
-    const bottom = Math.min(height, (view[1] + view[3] - top) * scale);
-    update(this.region, 'style', `left: ${x.toFixed(1)}px; top: ${y.toFixed(1)}px; ` +
-      `width: ${Math.max(LEAST_REGION, right - x).toFixed(1)}px; height: ${Math.max(LEAST_REGION, bottom - y).toFixed(1)}px`);
+    setShown(this.region, part !== null);
+    if (part) {
+      const x = Math.max(0, (part[0] - left) * scale - REGION_MARGIN);
+      const y = Math.max(0, (part[1] - top) * scale - REGION_MARGIN);
+      const right = Math.min(width, (part[0] + part[2] - left) * scale + REGION_MARGIN);
+      const bottom = Math.min(height, (part[1] + part[3] - top) * scale + REGION_MARGIN);
+      update(this.region, 'style', `left: ${x.toFixed(1)}px; top: ${y.toFixed(1)}px; ` +
+        `width: ${Math.max(LEAST_REGION, right - x).toFixed(1)}px; height: ${Math.max(LEAST_REGION, bottom - y).toFixed(1)}px`);
+    }
+    CURSORS.forEach((name) => {
+      const dot = this.cursorDot(name);
+      const at = cursors.find((cursor) => cursor.name === name);
+      setShown(dot, at !== undefined);
+      if (at) {
+        update(dot, 'style', `left: ${((at.x - left) * scale - CURSOR_DOT / 2).toFixed(1)}px; ` +
+          `top: ${((at.y - top) * scale - CURSOR_DOT / 2).toFixed(1)}px; background: var(--${name})`);
+      }
+    });
+  }
+
+  // A cursor's dot, made once.
+  cursorDot(name) {
+    if (!this.cursorDots[name]) {
+      const dot = document.createElement('div');
+      dot.className = 'cursor-dot';
+      dot.dataset.cursor = name;
+      this.cursorDots[name] = this.box.appendChild(dot);
+    }
+    return this.cursorDots[name];
   }
 }

@@ -7,6 +7,7 @@ import { ABOVE_ROOT, EMPTY_LINK } from './cursors.js';
 import { NODE_H, TAG_H } from './camera.js';
 import { LETTER, pinTag } from './scene.js';
 import { ordinalsOf } from './names.js';
+import { FOLD_H, FOLD_LABEL } from './fold.js';
 
 const NIL = 7;                 // half the side of the empty link's square
 const NIL_LABEL = 12;          // its label's baseline above its middle
@@ -25,6 +26,8 @@ const BROKEN_INSET = 4;        // how far it reaches in from the node's right si
 const BROKEN_DROP = 1;         // down from its top
 const STALE_DASH = '4 3';      // the ring of a stale cursor
 const EMPTY_NOTE = 66;         // the empty tree's note: its baseline
+const FOLD_TEXT = 6;           // a folded subtree's count: its baseline above the triangle's base
+const PATH_LABEL = 4;          // the folded path's words: their baseline below its top
 
 export class Painter {
   // `layers`: the SVG groups drawn in this order: edges, marks, nodes, tags.
@@ -40,6 +43,8 @@ export class Painter {
     this.nodeElements = [];
     this.edgeElements = [];
     this.tagElements = new Map();
+    this.foldElements = new Map();   // by the folded subtree's root: its triangle and its link
+    this.shownFolds = [];
     this.brokenMark = null;
     this.ordinals = null;      // each node's number among equal keys, made at the first paint
     this.shownNodes = [];      // the nodes and links that have elements on screen
@@ -124,10 +129,14 @@ export class Painter {
     const marks = this.layers.marks;
     marks.textContent = '';
     const { aboveRoot, layout, places, newKey, found } = scene;
-    const above = make('g', { class: 'above', transform: `translate(${aboveRoot.x},${aboveRoot.y})` }, marks);
-    make('circle', { r: NODE_H / 2 }, above);
-    const label = make('text', { y: -NODE_H / 2 - ABOVE_LABEL }, above);
-    label.textContent = ABOVE_ROOT;
+    if (layout.above) {
+      this.drawPathAbove(layout.above, layout.row);
+    } else {
+      const above = make('g', { class: 'above', transform: `translate(${aboveRoot.x},${aboveRoot.y})` }, marks);
+      make('circle', { r: NODE_H / 2 }, above);
+      const label = make('text', { y: -NODE_H / 2 - ABOVE_LABEL }, above);
+      label.textContent = ABOVE_ROOT;
+    }
     for (const place of places) {
       if (place.where === EMPTY_LINK) this.drawEmptyLink(place, layout);
     }
@@ -141,6 +150,38 @@ export class Painter {
       if (ringed) update(ring, 'stroke-dasharray', place.stale ? STALE_DASH : 'none');
       return { place, group, rects, text, ring: ringed ? ring : null };
     });
+  }
+
+  // The folded path from the root down to the top of the drawing: a dotted
+  // link into the top node and the number of nodes it holds; a click
+  // opens it.
+  drawPathAbove({ count, x, y }, row) {
+    const path = make('g', { class: 'path-above', transform: `translate(${x},${y})` }, this.layers.marks);
+    make('line', { x1: 0, y1: 0, x2: 0, y2: row - NODE_H / 2 }, path);
+    const label = make('text', { x: 0, y: PATH_LABEL - NODE_H / 2 }, path);
+    label.textContent = `${count} ${count === 1 ? 'node' : 'nodes'} above`;
+  }
+
+  // A folded subtree's triangle, its keys inside and its black height
+  // under it, and its link from the node above, made once per subtree root.
+  foldElement(fold) {
+    let element = this.foldElements.get(fold.node);
+    const name = `${fold.keys} ${fold.keys === 1 ? 'key' : 'keys'} folded, black height ${fold.blackHeight}`;
+    if (!element) {
+      const width = this.sizes.nodeWidth;
+      const group = make('g', { class: 'fold', role: 'img', 'data-fold': String(fold.node) }, this.layers.nodes);
+      make('polygon', { points: `0,0 ${-width / 2},${FOLD_H} ${width / 2},${FOLD_H}` }, group);
+      make('text', { class: 'keys', y: FOLD_H - FOLD_TEXT }, group);
+      make('text', { class: 'black-height', y: FOLD_H + FOLD_LABEL }, group);
+      element = { group, link: make('line', { class: 'edge' }, this.layers.edges) };
+      this.foldElements.set(fold.node, element);
+    }
+    const [, keys, blackHeight] = element.group.children;
+    update(element.group, 'aria-label', name);
+    if (keys.textContent !== String(fold.keys)) keys.textContent = String(fold.keys);
+    const height = `bh ${fold.blackHeight}`;
+    if (blackHeight.textContent !== height) blackHeight.textContent = height;
+    return element;
   }
 
   drawEmptyLink(place, layout) {
@@ -215,6 +256,7 @@ export class Painter {
         edges.push(node);
       }
     }
+    this.paintFolds(layout, x, y);
     this.shownNodes = showOnly(this.nodeElements, this.layers.nodes, this.shownNodes, nodes);
     this.shownEdges = showOnly(this.edgeElements, this.layers.edges, this.shownEdges, edges);
     for (const tag of this.tags) {
@@ -231,6 +273,34 @@ export class Painter {
         update(mark, 'transform', `translate(${x[broken] + halfWidth - BROKEN_INSET},${y[broken] - NODE_H / 2 + BROKEN_DROP})`);
       }
     }
+  }
+
+  // The folded subtrees of a folded layout, linked to their nodes drawn at (x, y).
+  paintFolds(layout, x, y) {
+    const now = [];
+    for (const fold of layout.folds || []) {
+      const { group, link } = this.foldElement(fold);
+      update(group, 'transform', `translate(${fold.x},${fold.y})`);
+      update(link, 'x1', x[fold.under]);
+      update(link, 'y1', y[fold.under]);
+      update(link, 'x2', fold.x);
+      update(link, 'y2', fold.y);
+      now.push(fold.node);
+    }
+    const keep = new Set(now);
+    for (const node of this.shownFolds) {
+      if (!keep.has(node)) {
+        const { group, link } = this.foldElements.get(node);
+        group.remove();
+        link.remove();
+      }
+    }
+    for (const node of now) {
+      const { group, link } = this.foldElements.get(node);
+      if (!group.isConnected) this.layers.nodes.appendChild(group);
+      if (!link.isConnected) this.layers.edges.appendChild(link);
+    }
+    this.shownFolds = now;
   }
 
   // Writes a tag where pinTag() puts it.

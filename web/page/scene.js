@@ -3,7 +3,6 @@
 // insertion came down, the nodes changed and the one that breaks a rule,
 // and the box of it all. Pure: from the tree, its layout and the step's
 // cursors to positions; the painter turns them into elements.
-import { ROW } from './layout.js';
 import { ABOVE_ROOT, CURSORS, cursorAt } from './cursors.js';
 import { NODE_H, TAG_H, drawingBounds, joinBoxes, placeBox, tagOffsets } from './camera.js';
 
@@ -37,10 +36,10 @@ export function cursorPlaces(replay, entry, layout, columnWidth, aboveRoot) {
     }
     const parent = entry.step.cursors.parent;
     if (parent === null || parent === undefined) {
-      return { ...place, x: aboveRoot.x, y: aboveRoot.y + ROW };
+      return { ...place, x: aboveRoot.x, y: aboveRoot.y + layout.row };
     }
     const side = key < replay.keys[parent] ? -1 : 1;
-    return { ...place, from: parent, x: layout.x[parent] + side * columnWidth / 2, y: layout.y[parent] + ROW };
+    return { ...place, from: parent, x: layout.x[parent] + side * columnWidth / 2, y: layout.y[parent] + layout.row };
   });
 }
 
@@ -64,7 +63,8 @@ function pathOf(step, layout) {
 // bounds, and what each node and link is drawn as.
 export function sceneOf({ replay, entry, layout, sizes, found }) {
   const { step } = entry;
-  const rootX = replay.root === null ? sizes.columnWidth / 2 : layout.x[replay.root];
+  // Above the root, or, in a folded drawing, where the folded path above its top ends.
+  const rootX = layout.above ? layout.above.x : replay.root === null ? sizes.columnWidth / 2 : layout.x[replay.root];
   const aboveRoot = { x: rootX, y: 0 };
   const places = cursorPlaces(replay, entry, layout, sizes.columnWidth, aboveRoot);
   const offsets = tagOffsets(places);

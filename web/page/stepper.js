@@ -34,7 +34,7 @@ export class Stepper extends EventTarget {
   constructor() {
     super();
     this.view = new TreeView($('tree'), { edges: $('edges'), marks: $('marks'), nodes: $('nodes'), tags: $('tags') },
-      { zoomIn: $('zoom-in'), zoomOut: $('zoom-out'), whole: $('whole-tree'), overview: $('overview') },
+      { zoomIn: $('zoom-in'), zoomOut: $('zoom-out'), whole: $('whole-tree'), openPath: $('open-path'), overview: $('overview') },
       (node) => this.dispatchEvent(new CustomEvent('picknode', { detail: { node } })));
     this.panel = new Panel((index) => {
       const { replay, entry } = this.state;

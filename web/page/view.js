@@ -5,8 +5,10 @@
 // and the camera from one step to the next, the input reports the
 // learner's hands and the overview shows the whole of a large tree.
 import { update } from './dom.js';
-import { FOLLOW_SCALE, MOST_SCALE, READABLE, fitScale, followView, wholeView, zoomView } from './camera.js';
+import { FOLLOW_SCALE, MOST_SCALE, READABLE, drawingBounds, fitScale, followView, joinBoxes, wholeView,
+  zoomView } from './camera.js';
 import { sceneOf } from './scene.js';
+import { foldedLayout, foldsAt } from './fold.js';
 import { Painter } from './painter.js';
 import { Motion, glides } from './motion.js';
 import { bindInput } from './input.js';
@@ -18,17 +20,18 @@ const FALLBACK_SIZE = { width: 800, height: 500 };  // px, while the drawing has
 
 export class TreeView {
   // `layers`: the SVG groups drawn in this order: edges, marks, nodes, tags.
-  // `controls`: the zoom buttons, the whole-tree toggle and the overview.
+  // `controls`: the zoom buttons, the whole-tree toggle, the button that
+  // opens the folded path above the cursors, and the overview.
   // A node the learner clicks is reported to `onPickNode`.
   constructor(svg, layers, controls, onPickNode) {
     this.svg = svg;
     this.whole = controls.whole;
+    this.openPath = controls.openPath;
     this.painter = new Painter(layers);
     this.motion = new Motion();
-    this.overview = new Overview(controls.overview, (x, y) => {
-      if (this.view) this.look([x - this.view[2] / 2, y - this.view[3] / 2, this.view[2], this.view[3]]);
-    });
+    this.overview = new Overview(controls.overview, (x, y) => this.lookWhole(x, y));
     this.mode = 'follow';      // or 'whole'
+    this.pathOpen = false;     // whether the path above the folded neighbourhood is drawn whole
     this.scale = FOLLOW_SCALE; // px per unit while following
     this.view = null;          // the view box painted last
     this.size = null;          // the drawing's size in px, once measured
@@ -37,16 +40,14 @@ export class TreeView {
       zoom: (factor, px, py) => this.zoom(factor, px, py),
       pan: (dx, dy) => this.pan(dx, dy),
       toggleWhole: () => this.toggleWhole(),
+      togglePath: () => this.togglePath(),
       pickNode: onPickNode,
     });
     if (typeof ResizeObserver === 'function') {
       new ResizeObserver(() => {
         this.size = null;
         this.overview.resized();
-        if (this.scene && this.drawn) {
-          this.showOverview();
-          this.look(this.targetView());
-        }
+        if (this.step && this.drawn) this.draw(this.step, 0);
       }).observe(svg);
     }
   }
@@ -79,12 +80,19 @@ export class TreeView {
 
   // Draws the scene of `step` ({replay, entry, layout, sizes, found}, as
   // sceneOf takes it), gliding from what was drawn before over `duration`
-  // ms (at once when 0).
+  // ms (at once when 0). While following the cursors in a tree too large
+  // to show whole at a readable size, the drawing is folded about them.
   draw(step, duration) {
-    this.scene = sceneOf(step);
+    this.step = step;
+    const { width, height } = this.viewport();
+    const fold = this.mode === 'follow' && foldsAt(step.layout, step.sizes.nodeWidth, width, height);
+    const layout = fold ? foldedLayout(step.replay, step.entry.step, step.layout.parent, step.sizes.nodeWidth,
+      this.pathOpen) : step.layout;
+    this.openPath.hidden = !fold;
+    this.folded = fold;
+    this.scene = sceneOf({ ...step, layout });
     this.keys = step.replay.keys;
     this.painter.drawMarks(this.scene);
-    const { layout } = this.scene;
     const to = { x: layout.x, y: layout.y, view: this.targetView() };
     const glide = duration > 0 && glides(layout.shown.length);
     const from = this.drawn && this.view && glide ? { ...this.drawn, view: this.view } : null;
@@ -109,15 +117,18 @@ export class TreeView {
     this.view = view.slice();
     update(this.svg, 'viewBox', view.join(' '));
     this.painter.paint(this.scene, this.keys, x, y, view, this.viewport().width / view[2]);
-    this.overview.mark(view);
+    if (this.folded) this.overview.mark(this.neighbourhood, this.cursorMarks);
   }
 
   // The view the camera takes for the scene: the whole drawing, or the
-  // cursors followed at the camera's scale.
+  // cursors followed at the camera's scale; a folded drawing whole at a
+  // readable size or more, until the learner zooms in.
   targetView() {
     const { width, height } = this.viewport();
     const { bounds, boxes } = this.scene;
-    return this.mode === 'whole' ? wholeView(bounds, width, height) : followView(bounds, boxes, this.scale, width, height);
+    if (this.mode === 'whole') return wholeView(bounds, width, height);
+    const scale = this.folded && this.scale <= FOLLOW_SCALE ? READABLE : this.scale;
+    return followView(bounds, boxes, scale, width, height);
   }
 
   // Paints the scene again through `view`, the nodes where they belong.
@@ -131,19 +142,42 @@ export class TreeView {
     this.paint(layout.x, layout.y, [cx - view[2] / 2, cy - view[3] / 2, view[2], view[3]]);
   }
 
-  // The learner's zoom by `factor` about the point (px, py) of the screen:
-  // the camera goes on following at the new scale.
+  // The learner's zoom by `factor` about the point (px, py) of the screen,
+  // or about the cursors when none is given: the camera goes on following
+  // at the new scale.
   zoom(factor, px, py) {
     if (!this.scene || !this.view) return;
     const { width, height } = this.viewport();
     const now = width / this.view[2];
     const least = Math.min(READABLE, fitScale(this.scene.bounds, width, height));
     const scale = Math.max(least, Math.min(MOST_SCALE, now * factor));
-    const ux = this.view[0] + (px === undefined ? this.view[2] / 2 : px / now);
-    const uy = this.view[1] + (py === undefined ? this.view[3] / 2 : py / now);
+    const [ux, uy] = px === undefined ? this.cursorsMiddle() : [this.view[0] + px / now, this.view[1] + py / now];
     this.scale = scale;
     this.setMode('follow');
     this.look(zoomView(this.view, scale / now, ux, uy));
+  }
+
+  // The point the zoom buttons zoom about: the middle of current's place,
+  // where it is in view, else the middle of the view.
+  cursorsMiddle() {
+    const [left, top, w, h] = this.view;
+    const { boxes } = this.scene;
+    const x = (boxes[0].left + boxes[0].right) / 2;
+    const y = (boxes[0].top + boxes[0].bottom) / 2;
+    const inView = x >= left && x <= left + w && y >= top && y <= top + h;
+    return inView ? [x, y] : [left + w / 2, top + h / 2];
+  }
+
+  // The whole tree, seen at a readable size about the point (x, y) of it:
+  // where a press on the overview goes.
+  lookWhole(x, y) {
+    if (!this.step) return;
+    this.setMode('whole');
+    this.draw(this.step, 0);
+    const { width, height } = this.viewport();
+    const w = width / READABLE;
+    const h = height / READABLE;
+    this.look([x - w / 2, y - h / 2, w, h]);
   }
 
   // The learner's pan by (dx, dy) px.
@@ -156,10 +190,15 @@ export class TreeView {
   toggleWhole() {
     this.setMode(this.mode === 'whole' ? 'follow' : 'whole');
     if (this.mode === 'follow') this.scale = Math.max(this.scale, READABLE);
-    if (!this.scene) return;
-    const { layout } = this.scene;
-    const from = glides(layout.shown.length) ? { ...this.drawn, view: this.view } : null;
-    this.glide(from, { x: layout.x, y: layout.y, view: this.targetView() }, WHOLE_MS);
+    if (this.step) this.draw(this.step, WHOLE_MS);
+  }
+
+  // Opens or folds again the path from the root down to the cursors'
+  // neighbourhood.
+  togglePath() {
+    this.pathOpen = !this.pathOpen;
+    this.openPath.setAttribute('aria-pressed', String(this.pathOpen));
+    if (this.step) this.draw(this.step, WHOLE_MS);
   }
 
   setMode(mode) {
@@ -169,11 +208,26 @@ export class TreeView {
   }
 
   // The overview, for a tree the camera follows and cannot show whole at a
-  // readable size.
+  // readable size: the whole tree, with the folded drawing's part of it
+  // and the cursors marked.
   showOverview() {
-    const { width, height } = this.viewport();
-    const whole = this.mode === 'whole' || fitScale(this.scene.bounds, width, height) >= READABLE;
-    if (whole) this.overview.hide();
-    else this.overview.draw(this.scene, this.sizes.nodeWidth);
+    if (!this.folded) {
+      this.overview.hide();
+      return;
+    }
+    const { layout, replay } = this.step;
+    const { nodeWidth } = this.sizes;
+    const bounds = drawingBounds(layout, [], nodeWidth, { x: layout.extent.left, y: 0 });
+    const color = replay.color;
+    this.overview.draw({ layout, bounds, red: (node) => color[node] === 1 }, nodeWidth);
+    // The part of the tree drawn whole, where the whole tree has it.
+    let part = null;
+    for (const node of this.scene.layout.shown) {
+      const box = { left: layout.x[node], top: layout.y[node], right: layout.x[node], bottom: layout.y[node] };
+      part = part ? joinBoxes(part, box) : box;
+    }
+    this.neighbourhood = part ? [part.left, part.top, part.right - part.left, part.bottom - part.top] : null;
+    this.cursorMarks = this.scene.places.filter((place) => place.node !== null)
+      .map((place) => ({ name: place.name, x: layout.x[place.node], y: layout.y[place.node] }));
   }
 }
