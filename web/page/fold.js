@@ -8,7 +8,7 @@
 // narrow screen at a readable size whatever the tree's size.
 import { FOLLOW_SCALE, NODE_H, drawingBounds, fitScale } from './camera.js';
 
-export const FOLD_ROW = 60;       // height of a level of the folded drawing
+export const FOLD_ROW = 56;       // height of a level of the folded drawing
 export const FOLD_H = 34;         // height of a folded subtree's triangle
 export const FOLD_LABEL = 13;     // its black height's baseline below it
 const GAP = 10;                   // least room between two neighbours on one level

@@ -7,13 +7,16 @@
 import { update } from './dom.js';
 import { FOLLOW_SCALE, MOST_SCALE, READABLE, drawingBounds, fitScale, followView, joinBoxes, wholeView,
   zoomView } from './camera.js';
-import { sceneOf } from './scene.js';
+import { PINNED_TOP, sceneOf } from './scene.js';
 import { foldedLayout, foldsAt } from './fold.js';
 import { Painter } from './painter.js';
 import { Motion, glides } from './motion.js';
 import { bindInput } from './input.js';
 import { Overview } from './overview.js';
 
+// The least scale of a folded drawing: a hair over the readable one, so
+// that rounding never draws a node under 24 px.
+const FOLDED_SCALE = READABLE * 1.01;
 const WHOLE_MS = 300;                       // the glide into and out of the whole tree
 const EMPTY_VIEW = [0, 0, 400, 120];        // the view of the empty tree's note
 const FALLBACK_SIZE = { width: 800, height: 500 };  // px, while the drawing has no size
@@ -93,10 +96,10 @@ export class TreeView {
     this.scene = sceneOf({ ...step, layout });
     this.keys = step.replay.keys;
     this.painter.drawMarks(this.scene);
+    this.showOverview();
     const to = { x: layout.x, y: layout.y, view: this.targetView() };
     const glide = duration > 0 && glides(layout.shown.length);
     const from = this.drawn && this.view && glide ? { ...this.drawn, view: this.view } : null;
-    this.showOverview();
     this.glide(from, to, duration);
   }
 
@@ -122,13 +125,19 @@ export class TreeView {
 
   // The view the camera takes for the scene: the whole drawing, or the
   // cursors followed at the camera's scale; a folded drawing whole at a
-  // readable size or more, until the learner zooms in.
+  // readable size or more, until the learner zooms in. What it aims at
+  // stays clear of the buttons above it and of the overview where that
+  // lies over the drawing.
   targetView() {
     const { width, height } = this.viewport();
     const { bounds, boxes } = this.scene;
-    if (this.mode === 'whole') return wholeView(bounds, width, height);
-    const scale = this.folded && this.scale <= FOLLOW_SCALE ? READABLE : this.scale;
-    return followView(bounds, boxes, scale, width, height);
+    const above = PINNED_TOP;
+    const below = this.overview.covers();
+    const clear = height - above - below;
+    const scale = this.folded && this.scale <= FOLLOW_SCALE ? FOLDED_SCALE : this.scale;
+    const view = this.mode === 'whole' ? wholeView(bounds, width, clear) : followView(bounds, boxes, scale, width, clear);
+    const unit = view[2] / width;
+    return [view[0], view[1] - above * unit, view[2], view[3] + (above + below) * unit];
   }
 
   // Paints the scene again through `view`, the nodes where they belong.
