@@ -1,6 +1,7 @@
 // The stepper's drawing in a real browser: with the whole tree shown, no
 // node or tag falls outside the drawing at any step; following the cursors,
-// nodes are drawn at least 24 px high and current stays in view; the
+// nodes are drawn at least 24 px high and current stays in view; folded
+// about the cursors, a large tree draws every node a step works on; the
 // broken-rule mark leaves the "changed" ring in view; the colors meet the
 // contrast thresholds (computed here with the WCAG formula); the keyboard,
 // the slider's spoken value and reduced motion behave as they should.
@@ -12,7 +13,8 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { newPage, openBrowser, shown } from './browser.mjs';
+import { axeViolations, newPage, openBrowser, shown } from './browser.mjs';
+import { makeRecording, missingAt, workingNodes } from './working.mjs';
 import { randomKeys } from '../web/fixture.mjs';
 
 const show = process.argv[2];
@@ -130,6 +132,33 @@ test('following the cursors in 1,000 keys: nodes at least 24 px high, current in
       if (width === 400) assert.ok(!covered, `400 px, step ${at + 1}: the overview covers a node or tag`);
     }
     await page.close();
+  }
+});
+
+// Folded about the cursors, a large tree shows every node a step works on
+// inside the drawing and at least 24 px high, at a dozen steps spread over
+// the recording; the folds keep axe-core content at its start and middle.
+test('the nodes a step works on are on screen at 24 px or more in 200, 1,000 and 10,000 keys', async () => {
+  for (const count of [200, 1000, 10000]) {
+    const { file, json } = makeRecording(show, randomKeys(count, 1000000, 7), dir, `work-${count}.html`);
+    const samples = workingNodes(json, 12);
+    for (const width of [1200, 400]) {
+      const page = await newPage(browser, errors, width);
+      await open(page, file);
+      const results = await missingAt(page, samples);
+      assert.equal(results.length, samples.length);
+      assert.deepEqual(results.filter((result) => result.missing.length > 0), [], `${count} keys, ${width} px`);
+      if (count === 1000) {
+        const folds = await page.$$eval('#nodes g.fold', (folds) => folds.map((fold) => fold.getAttribute('aria-label')));
+        assert.ok(folds.length > 0 && folds.every((name) => /^\d+ keys? folded, black height \d+$/.test(name)), String(folds));
+        assert.deepEqual(await axeViolations(page), [], `the last step at ${width} px`);
+        for (const [state, hash] of [['start', '#step=1.1'], ['mid-recording', `#step=${count / 2}.3`]]) {
+          await open(page, file, hash);
+          assert.deepEqual(await axeViolations(page), [], `${state} at ${width} px`);
+        }
+      }
+      await page.close();
+    }
   }
 });
 

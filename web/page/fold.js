@@ -11,7 +11,7 @@ import { FOLLOW_SCALE, NODE_H, drawingBounds, fitScale } from './camera.js';
 export const FOLD_ROW = 56;       // height of a level of the folded drawing
 export const FOLD_H = 34;         // height of a folded subtree's triangle
 export const FOLD_LABEL = 13;     // its black height's baseline below it
-const GAP = 10;                   // least room between two neighbours on one level
+const GAP = 20;                   // least room between two neighbours on one level, rings and all
 const SIDE = 0.5;                 // a lone child stands this many of its own widths to its side
 
 // Whether a tree laid out whole as `layout`, nodes `nodeWidth` wide, is

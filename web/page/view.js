@@ -30,6 +30,7 @@ export class TreeView {
     this.svg = svg;
     this.whole = controls.whole;
     this.openPath = controls.openPath;
+    this.buttons = controls.zoomIn.parentElement;
     this.painter = new Painter(layers);
     this.motion = new Motion();
     this.overview = new Overview(controls.overview, (x, y) => this.lookWhole(x, y));
@@ -73,11 +74,14 @@ export class TreeView {
     this.painter.showNothing(EMPTY_VIEW[2]);
   }
 
-  // The size of the drawing on screen, in px: measured once, and again
-  // after a resize, since a measure after writing to the page makes the
-  // browser lay it out at once.
+  // The size of the drawing on screen, in px, and whether the buttons lie
+  // over it: measured once, and again after a resize, since a measure
+  // after writing to the page makes the browser lay it out at once.
   viewport() {
-    if (!this.size) this.size = { width: this.svg.clientWidth || FALLBACK_SIZE.width, height: this.svg.clientHeight || FALLBACK_SIZE.height };
+    if (!this.size) {
+      this.size = { width: this.svg.clientWidth || FALLBACK_SIZE.width, height: this.svg.clientHeight || FALLBACK_SIZE.height,
+        buttonsOver: getComputedStyle(this.buttons).position === 'absolute' };
+    }
     return this.size;
   }
 
@@ -131,7 +135,7 @@ export class TreeView {
   targetView() {
     const { width, height } = this.viewport();
     const { bounds, boxes } = this.scene;
-    const above = PINNED_TOP;
+    const above = this.viewport().buttonsOver ? PINNED_TOP : 0;
     const below = this.overview.covers();
     const clear = height - above - below;
     const scale = this.folded && this.scale <= FOLLOW_SCALE ? FOLDED_SCALE : this.scale;
