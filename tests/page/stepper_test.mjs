@@ -333,6 +333,9 @@ test('nodes of an equal key are named apart in the step box, the cursor list and
   const drawn = await page.$$eval('#nodes g.node', (nodes) => Object.fromEntries(nodes.map((g) =>
     [g.dataset.node, [g.querySelector('text').firstChild.data, g.querySelector('.ordinal')?.textContent ?? '']])));
   assert.deepEqual(drawn, { 0: ['5', '1'], 1: ['7', ''], 2: ['5', '2'] });
+  await page.keyboard.press('ArrowUp');  // the tree of 5 and 7: no key repeated yet
+  await page.waitForSelector('#tree[aria-busy="false"]');
+  assert.equal(await page.$eval('#nodes g.node[data-node="0"] .ordinal', (t) => t.textContent), '');
   await page.close();
 });
 

@@ -25,7 +25,8 @@ export class NodeNames {
 
 // For each node, the how-many'th node of its key it is (1, 2, ...) when its
 // key occurs more than once in `keys`, else 0: the drawing writes it small
-// beside the key, so that equal keys look apart.
+// beside the key, so that equal keys look apart. Nodes are numbered in the
+// order inserted, so the first n keys give the tree after n insertions.
 export function ordinalsOf(keys) {
   const counts = new Map();
   for (const key of keys) counts.set(key, (counts.get(key) || 0) + 1);

@@ -46,7 +46,9 @@ export class Painter {
     this.foldElements = new Map();   // by the folded subtree's root: its triangle and its link
     this.shownFolds = [];
     this.brokenMark = null;
-    this.ordinals = null;      // each node's number among equal keys, made at the first paint
+    this.ordinals = [];        // each node's number among the equal keys in the tree (0: none)
+    this.ordinalsOf = -1;      // the number of nodes in the tree they were counted for
+    this.ordinalTexts = [];    // each node's element for it
     this.shownNodes = [];      // the nodes and links that have elements on screen
     this.shownEdges = [];
   }
@@ -58,9 +60,7 @@ export class Painter {
     note.textContent = 'No keys yet: the tree is empty.';
   }
 
-  // `ordinal`: the node's number among the nodes of its key, or 0 for a key
-  // that occurs once.
-  nodeElement(node, key, ordinal) {
+  nodeElement(node, key) {
     let element = this.nodeElements[node];
     if (!element) {
       const width = this.sizes.nodeWidth;
@@ -68,10 +68,7 @@ export class Painter {
       make('rect', { x: -width / 2, y: -NODE_H / 2, width, height: NODE_H, rx: NODE_H / 2 }, element);
       const label = make('text', { x: -LETTER / 2, y: KEY_BASELINE }, element);
       label.textContent = String(key);
-      if (ordinal > 0) {
-        const small = make('tspan', { class: 'ordinal', dy: ORDINAL_DROP }, label);
-        small.textContent = String(ordinal);
-      }
+      this.ordinalTexts[node] = make('tspan', { class: 'ordinal', dy: ORDINAL_DROP }, label);
       // The color as a letter too, so that color is not its only sign.
       make('text', { class: 'rb', x: width / 2 - LETTER - 1, y: LETTER_BASELINE }, element);
       this.nodeElements[node] = element;
@@ -230,12 +227,19 @@ export class Painter {
     const halfWidth = nodeWidth / 2;
     const nodes = [];
     const edges = [];
-    if (this.ordinals === null) this.ordinals = ordinalsOf(keys);
+    // The tree holds the nodes inserted so far, numbered in the order
+    // inserted: a key counts as repeated once its second node is in.
+    if (this.ordinalsOf !== layout.shown.length) {
+      this.ordinalsOf = layout.shown.length;
+      this.ordinals = ordinalsOf(keys.slice(0, this.ordinalsOf));
+    }
     for (const node of layout.shown) {
       const nx = x[node];
       const ny = y[node];
       if (nx + halfWidth >= left && nx - halfWidth <= right && ny + NODE_H >= top && ny - NODE_H <= bottom) {
-        const element = this.nodeElement(node, keys[node], this.ordinals[node]);
+        const element = this.nodeElement(node, keys[node]);
+        const ordinal = this.ordinals[node] ? String(this.ordinals[node]) : '';
+        if (this.ordinalTexts[node].textContent !== ordinal) this.ordinalTexts[node].textContent = ordinal;
         update(element, 'class', 'node ' + (red(node) ? 'red' : 'black') +
           (changed.has(node) ? ' changed' : '') + (node === broken ? ' broken' : ''));
         const letter = red(node) ? 'R' : 'B';
