@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <optional>
 
 namespace steps {
@@ -11,18 +10,11 @@ namespace {
 
 using rbtree::kRed;
 
-std::string capitalized(std::string text) {
-    if (!text.empty()) {
-        text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
-    }
-    return text;
-}
-
 // Walks an insertion's steps in order, keeping the tree around the key's
 // path as each step leaves it, and says what each did.
 class Explainer {
 public:
-    Explainer(const Insertion& insertion, const NodeNames& names, Phrasebook phrases)
+    Explainer(const Insertion& insertion, const NodeNames& names, const Phrasebook& phrases)
         : insertion_(insertion),
           names_(names),
           phrases_(phrases),
@@ -44,7 +36,7 @@ public:
 private:
     const Step& step() const { return insertion_.steps[at_]; }
     std::string say(Phrase phrase, std::initializer_list<Slot> slots = {}) const {
-        return fill(phrases_(phrase), slots);
+        return fill(phrases_.text(phrase), slots);
     }
     std::string name(int node) const { return names_(node); }
     int keyOf(int node) const { return names_.key(node); }
@@ -117,7 +109,7 @@ private:
 
     const Insertion& insertion_;
     const NodeNames& names_;
-    Phrasebook phrases_;
+    const Phrasebook& phrases_;
     std::vector<std::optional<NodeState>> nodes_;  // by number; none where not known
     int root_;
     std::size_t at_ = 0;  // the step described
@@ -142,7 +134,7 @@ StepWords Explainer::describeStep() {
     // on (a step down, the return) say so too.
     const bool movesOn = step().kind == TraceLine::Return || step().kind == TraceLine::StepDown;
     if (event_.empty()) {
-        words_.title = capitalized(action_);
+        words_.title = phrases_.capitalized(action_);
     } else {
         words_.title =
             movesOn ? say(Phrase::TitleEventAndAction, {{"event", event_}, {"action", action_}})
@@ -301,7 +293,7 @@ void Explainer::describeColors(const std::vector<int>& red, const std::vector<in
     }
     if (!clause.empty()) {
         tell(say(Phrase::Sentence, {{"clause", clause}}));
-        titleEvent(capitalized(clause));
+        titleEvent(phrases_.capitalized(clause));
     }
 }
 
@@ -453,7 +445,7 @@ void Explainer::describeWhy() {
 }  // namespace
 
 std::vector<StepWords> explain(const Insertion& insertion, const NodeNames& names,
-                               Phrasebook phrases) {
+                               const Phrasebook& phrases) {
     return Explainer(insertion, names, phrases).run();
 }
 

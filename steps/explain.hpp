@@ -37,7 +37,7 @@ struct Explained {
 // as they stood when the insertion was recorded: the recorder's names()
 // before its next insertion.
 std::vector<StepWords> explain(const Insertion& insertion, const NodeNames& names,
-                               Phrasebook phrases = english);
+                               const Phrasebook& phrases = kEnglish);
 
 }  // namespace steps
 

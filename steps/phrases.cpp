@@ -1,9 +1,12 @@
 #include "phrases.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 namespace steps {
+
+namespace {
 
 const char* english(Phrase phrase) {
     switch (phrase) {
@@ -204,6 +207,17 @@ const char* english(Phrase phrase) {
     }
     return "";
 }
+
+std::string capitalizedAscii(std::string clause) {
+    if (!clause.empty()) {
+        clause[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(clause[0])));
+    }
+    return clause;
+}
+
+}  // namespace
+
+const Phrasebook kEnglish{english, capitalizedAscii};
 
 std::string fill(const char* pattern, std::initializer_list<Slot> slots) {
     const std::string_view text(pattern);

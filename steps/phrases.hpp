@@ -3,7 +3,7 @@
 // say and fills the slots, a phrasebook gives the words. Another language
 // is another phrasebook: a function with a case for every Phrase (the
 // compiler warns of one left out), whose templates may order the slots as
-// its grammar wants, or use a slot twice.
+// its grammar wants, or use a slot twice, and its own capitalization.
 #ifndef RBTREE_STEPS_PHRASES_HPP
 #define RBTREE_STEPS_PHRASES_HPP
 
@@ -107,9 +107,13 @@ enum class Phrase {
     WhyRedRoot,       // {root}
 };
 
-// A language's words: the template of each phrase.
-using Phrasebook = const char* (*)(Phrase phrase);
-const char* english(Phrase phrase);
+// A language's words: the template of each phrase, and how a clause
+// starts a title (in English, its first letter upper case).
+struct Phrasebook {
+    const char* (*text)(Phrase phrase);
+    std::string (*capitalized)(std::string clause);
+};
+extern const Phrasebook kEnglish;
 
 // A slot's name, without its braces, and what fills it. A view: slots live
 // only as fill()'s arguments, within the expression that makes them.

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include <iostream>
 #include <map>
@@ -721,6 +722,45 @@ TEST(RecorderTest, AnInsertionThatThrowsLeavesNothingOfItsCallBehind) {
     std::cout.rdbuf(saved);
     EXPECT_EQ(jsonOf(*std::make_unique<steps::Recorder>(), 7).substr(0, 21),
               "{\"key\":7,\"node\":0,\"st");
+}
+
+// Another phrasebook changes the words and nothing else: its templates
+// order the slots as they like, and its capitalization is its own.
+TEST(PhrasesTest, AnotherPhrasebookGivesTheWordsWithoutAnotherLogic) {
+    const steps::Phrasebook reordered{[](steps::Phrase phrase) {
+                                          return phrase == steps::Phrase::TitleColorFlip
+                                                     ? "at {at}, a color flip"
+                                                     : steps::kEnglish.text(phrase);
+                                      },
+                                      [](std::string clause) {
+                                          clause.insert(clause.begin(), '~');
+                                          return clause;
+                                      }};
+    steps::Recorder recorder;
+    for (const int key : {2, 1, 3}) {
+        recorder.insert(key);
+    }
+    const Insertion insertion = recorder.insert(4);
+    const std::vector<StepWords> english = steps::explain(insertion, recorder.names());
+    const std::vector<StepWords> other = steps::explain(insertion, recorder.names(), reordered);
+    ASSERT_EQ(other.size(), english.size());
+    std::size_t changed = 0;
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        EXPECT_EQ(other[i].explain, english[i].explain);
+        if (english[i].title == "Color flip at 2") {
+            EXPECT_EQ(other[i].title, "at 2, a color flip");
+            ++changed;
+        } else if (other[i].title != english[i].title) {
+            // Capitalized by the book: "~step down ..." for "Step down ...".
+            const std::string& title = other[i].title;
+            ASSERT_GE(title.size(), 2U);
+            EXPECT_EQ(title[0], '~');
+            EXPECT_EQ(std::toupper(static_cast<unsigned char>(title[1])), english[i].title[0]);
+            EXPECT_EQ(title.substr(2), english[i].title.substr(1));
+            ++changed;
+        }
+    }
+    EXPECT_GE(changed, 2U);
 }
 
 // The phrases' slots: each is filled wherever it stands, as often as it
