@@ -336,6 +336,20 @@ test('nodes of an equal key are named apart in the step box, the cursor list and
   await page.keyboard.press('ArrowUp');  // the tree of 5 and 7: no key repeated yet
   await page.waitForSelector('#tree[aria-busy="false"]');
   assert.equal(await page.$eval('#nodes g.node[data-node="0"] .ordinal', (t) => t.textContent), '');
+  // A folded drawing numbers its equal keys as the whole tree counts them.
+  const keys = Array.from({ length: 400 }, (_, i) => (i * 37) % 250);
+  await page.goto('file://' + makePage(keys, 'equal-folded.html') + '#step=400');
+  await page.waitForFunction(() => document.body.dataset.ready === 'true');
+  await page.waitForSelector('#tree[aria-busy="false"]');
+  const numbers = await page.$$eval('#nodes g.node', (nodes) => nodes.filter((g) => g.style.display !== 'none')
+    .map((g) => [Number(g.dataset.node), g.querySelector('.ordinal').textContent]));
+  assert.ok(await page.$eval('#nodes', (layer) => layer.querySelector('g.fold') !== null), 'the drawing is folded');
+  const ordinal = (node) => {
+    const equal = keys.filter((key) => key === keys[node]);
+    return equal.length > 1 ? String(keys.slice(0, node + 1).filter((key) => key === keys[node]).length) : '';
+  };
+  assert.ok(numbers.some(([node]) => ordinal(node) !== ''), 'equal keys drawn');
+  assert.deepEqual(numbers, numbers.map(([node]) => [node, ordinal(node)]));
   await page.close();
 });
 

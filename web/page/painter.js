@@ -214,6 +214,15 @@ export class Painter {
     text.textContent = label;
   }
 
+  // Numbers the nodes of equal keys in a tree of `count` nodes (all of it,
+  // folded or not). The tree holds the nodes inserted so far, numbered in
+  // the order inserted: a key counts as repeated once its second node is in.
+  countEqualKeys(keys, count) {
+    if (this.ordinalsOf === count) return;
+    this.ordinalsOf = count;
+    this.ordinals = ordinalsOf(keys.slice(0, count));
+  }
+
   // Paints `scene` with the nodes at (x, y) through `view` at `scale` px
   // per unit: elements for what is in view (a column's margin around it),
   // none for the rest.
@@ -227,12 +236,6 @@ export class Painter {
     const halfWidth = nodeWidth / 2;
     const nodes = [];
     const edges = [];
-    // The tree holds the nodes inserted so far, numbered in the order
-    // inserted: a key counts as repeated once its second node is in.
-    if (this.ordinalsOf !== layout.shown.length) {
-      this.ordinalsOf = layout.shown.length;
-      this.ordinals = ordinalsOf(keys.slice(0, this.ordinalsOf));
-    }
     for (const node of layout.shown) {
       const nx = x[node];
       const ny = y[node];

@@ -99,6 +99,7 @@ export class TreeView {
     this.folded = fold;
     this.scene = sceneOf({ ...step, layout });
     this.keys = step.replay.keys;
+    this.painter.countEqualKeys(this.keys, step.layout.shown.length);
     this.painter.drawMarks(this.scene);
     this.showOverview();
     const to = { x: layout.x, y: layout.y, view: this.targetView() };
