@@ -80,6 +80,9 @@ test('what the page cannot take as written is said, one warning each', () => {
     ['#keys=,', ['The address holds 2 empty keys between commas; they are left out.']],
     ['#keys=%20', []],
     ['#keys=%', []],
+    ['#step=2&view=234', []],
+    ['#view=235&step=2', ['The address\u2019s \u201cview=235\u201d names no view; the tree is shown alone.']],
+    ['#step=2&view=', ['The address\u2019s \u201cview=\u201d names no view; the tree is shown alone.']],
   ];
   for (const [hash, warnings] of cases) {
     assert.deepEqual(openAddress(hash, replay).warnings, warnings, hash);
@@ -106,6 +109,13 @@ test('the keys of an address, decoded; broken encodings are reported', () => {
   for (const [hash, keys] of cases) {
     assert.deepEqual(readAddress(hash).keys, keys, hash || 'no address');
   }
+});
+
+test('the view an address opens: the 2-3-4 view or none', () => {
+  const cases = [['', null], ['#step=2', null], ['#step=4.2&view=234', '234'], ['#view=234', '234'],
+    ['#keys=1,2&view=234&step=2', '234'], ['#view=tree', null], ['#view=234&view=tree', '234']];
+  for (const [hash, view] of cases) assert.equal(readAddress(hash).view, view, hash || 'no address');
+  assert.equal(stepOf('#step=2.3&view=234'), 5, 'the view leaves the step as it is');
 });
 
 test('counts are plural but for one', () => {

@@ -8,9 +8,10 @@
 // beside the tree, and the page opens what it can. For a step, on every
 // page: a number past either end is taken as the nearest end, and a step
 // that is not one or two whole numbers ("abc", "2x", "1.2.3") opens the
-// first step.
+// first step. "view=234" opens the 2-3-4 view beside the tree.
 
-const PARAMETERS = ['keys', 'step'];
+const PARAMETERS = ['keys', 'step', 'view'];
+const VIEWS = ['234'];
 
 // A piece of text as a message quotes it: at most 40 characters.
 export function quoted(text) {
@@ -38,8 +39,11 @@ export function stepAddress(replay, at, prefix, half = false) {
 //   step: null when there is no "step=", else {written, insertion, index,
 //     half} with the numbers as written (index undefined for "step=I") or
 //     null when they are not numbers, and half true for "I.Ja";
+//   view: the view that "view=" names ("234"), or null for none or one
+//     not known;
 //   warnings: for a part that is not understood, a parameter given more
-//     than once (the first counts), and an empty key between commas.
+//     than once (the first counts), an empty key between commas, and a
+//     view not known.
 export function readAddress(hash) {
   const warnings = [];
   const values = new Map();
@@ -60,7 +64,13 @@ export function readAddress(hash) {
   }
   const keys = keysOf(values.get('keys')?.value ?? '', warnings);
   const step = values.has('step') ? stepOf(values.get('step').value) : null;
-  return { keys, step, warnings };
+  return { keys, step, view: viewOf(values.get('view')?.value ?? null, warnings), warnings };
+}
+
+function viewOf(value, warnings) {
+  if (value === null || VIEWS.includes(value)) return value;
+  warnings.push(`The address\u2019s ${quoted('view=' + value)} names no view; the tree is shown alone.`);
+  return null;
 }
 
 function keysOf(raw, warnings) {

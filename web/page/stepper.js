@@ -12,6 +12,7 @@ import { CodePanel } from './code.js';
 import { NodeNames } from './names.js';
 import { firstHalf, isDouble } from './phases.js';
 import { changesNothing, changesTree, isFlipOrRotation } from './pacing.js';
+import { Tree234View } from './tree234view.js';
 
 const CONTROLS = ['first', 'prev-insertion', 'prev-step', 'play', 'next-step', 'next-insertion', 'last', 'prev-event',
   'next-event', 'slider'];
@@ -54,6 +55,7 @@ export class Stepper extends EventTarget {
       timer: null,
       changesOnly: false,  // the step buttons and Play skip the steps that leave the tree as it was
     };
+    this.tree234 = new Tree234View(this);
     this.bindControls();
   }
 
@@ -338,7 +340,7 @@ export class Stepper extends EventTarget {
       `insertion ${entry.insertion + 1}, step ${entry.index + 1} of ${replay.insertions[entry.insertion].steps.length}`);
     $('where').textContent = `Insertion ${entry.insertion + 1} of ${replay.insertions.length}` +
       ` \u00b7 step ${target + 1} of ${replay.steps.length} in all` + (state.half ? ', first half' : '');
-    const address = stepAddress(replay, target, state.prefix, state.half);
+    const address = this.tree234.address(stepAddress(replay, target, state.prefix, state.half));
     if (location.hash !== address) history.replaceState(null, '', address);
     this.dispatchEvent(new CustomEvent('shown', { detail: { replay, entry, half: state.half } }));
     // Last, as it reads the layout: once all is written, one layout serves.
@@ -354,7 +356,7 @@ export class Stepper extends EventTarget {
     this.code.show(null);
     $('where').textContent = '';
     const { prefix } = this.state;
-    const hash = prefix ? '#' + prefix : '';
+    const hash = this.tree234.address(prefix ? '#' + prefix : '');
     if (location.hash !== hash) history.replaceState(null, '', hash || location.pathname + location.search);
     this.dispatchEvent(new CustomEvent('shown', { detail: { replay: this.state.replay, entry: null, half: false } }));
   }
