@@ -7,7 +7,8 @@
 // keys; a flip's step says split, a rotation keeps every 2-3-4 node's keys;
 // the address and the button open the view, and stepping keeps it open; it
 // stands beside the tree at 1200 px and under it at 400 px; hovering links
-// both views; no console errors.
+// both views; axe-core finds no violation with the view open; no console
+// errors.
 //
 // usage: node tree234_test.mjs RBTREE_SHOW
 import { after, before, test } from 'node:test';
@@ -16,7 +17,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { newPage, openBrowser } from './browser.mjs';
+import { axeViolations, newPage, openBrowser } from './browser.mjs';
 
 const show = process.argv[2];
 const errors = [];
@@ -237,6 +238,7 @@ test('the button and the address open the view; it stands beside the tree, or un
       assert.ok(opened.view.top >= opened.tree.bottom - 1, `under: ${JSON.stringify(opened)}`);
       assert.ok(opened.scroll <= width, `fits ${width} px: ${opened.scroll}`);
     }
+    assert.deepEqual(await axeViolations(page), [], `axe-core with the view open at ${width} px`);
     await page.keyboard.press('ArrowRight');
     assert.equal(await page.evaluate(() => location.hash), '#step=4.3&view=234', 'stepping keeps the view');
     // Hovering a 2-3-4 node lights its nodes in the tree; a tree node lights its 2-3-4 node.
