@@ -288,21 +288,29 @@ TEST_P(ShowFailureTest, EndsWithTheWholeOutputOrTheDocumentedError) {
 }
 
 std::vector<ShowCase> showCases() {
-    const std::vector<std::pair<std::string, std::vector<std::string>>> formats{
-        {"Text", {}},
-        {"Dot", {"--format", "dot"}},
-        {"Svg", {"--format", "svg"}},
-        {"Json", {"--format", "json"}},
-        {"Html", {"--format", "html"}},
-        {"Explain", {"--explain"}},
-        {"Steps", {"--steps", "--trace"}}};
+    struct Format {
+        std::string name;
+        std::vector<std::string> options;
+        // Keys of the large case: past the page's plain island and
+        // --explain's whole drawings, and several 64 KiB writes for a
+        // drawing.
+        int largeKeys;
+    };
+    const std::vector<Format> formats{{"Text", {}, 2000},
+                                      {"Dot", {"--format", "dot"}, 2000},
+                                      {"Svg", {"--format", "svg"}, 2000},
+                                      {"Json", {"--format", "json"}, 300},
+                                      {"Html", {"--format", "html"}, 300},
+                                      {"Explain", {"--explain"}, 300},
+                                      {"Steps", {"--steps", "--trace"}, 300}};
     std::vector<ShowCase> cases;
     for (const Failure failure : {Failure::Allocation, Failure::Write}) {
-        for (const auto& [name, options] : formats) {
-            // Small: every N. Large (past the page's plain island and the
-            // explanation's whole drawings): a fixed sample.
-            cases.push_back({name + "Small" + nameOf(failure), options, 5, 100'000, failure});
-            cases.push_back({name + "Large" + nameOf(failure), options, 300, 12, failure});
+        for (const Format& format : formats) {
+            // Small: every N. Large: a fixed sample.
+            cases.push_back(
+                {format.name + "Small" + nameOf(failure), format.options, 5, 100'000, failure});
+            cases.push_back({format.name + "Large" + nameOf(failure), format.options,
+                             format.largeKeys, 12, failure});
         }
     }
     return cases;
