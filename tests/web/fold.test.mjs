@@ -106,6 +106,7 @@ function checkFolded(tree, step, nodeWidth, open = false) {
     assert.deepEqual({ keys: fold.keys, blackHeight: fold.blackHeight },
       subtreeSize(tree, fold.node), `fold of ${fold.node}`);
     keys += fold.keys;
+    assert.deepEqual([layout.x[fold.node], layout.y[fold.node]], [fold.x, fold.y + 15], `fold ${fold.node} glides at its root`);
     at(fold.y + 15, fold.x, `fold ${fold.node}`);
   }
   assert.equal(keys, subtreeSize(tree, top).keys, 'every key under the top drawn or folded');

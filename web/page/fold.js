@@ -11,7 +11,7 @@ import { FOLLOW_SCALE, NODE_H, drawingBounds, fitScale } from './camera.js';
 export const FOLD_ROW = 56;       // height of a level of the folded drawing
 export const FOLD_H = 34;         // height of a folded subtree's triangle
 export const FOLD_LABEL = 13;     // its black height's baseline below it
-const GAP = 20;                   // least room between two neighbours on one level, rings and all
+const GAP = 30;                   // least room between two neighbours on one level, rings and all
 const SIDE = 0.5;                 // a lone child stands this many of its own widths to its side
 
 // Whether a tree laid out whole as `layout`, nodes `nodeWidth` wide, is
@@ -83,7 +83,8 @@ export function unfolded(working, parent, root, open) {
 // The folded layout of `replay`'s tree at `step`: like layOut's ({x, y,
 // parent, shown, deepest, row, extent}) for the nodes drawn whole, with
 // `folds` (each folded subtree: {node, under, keys, blackHeight, x, y},
-// y at its apex, as wide as a node) and `above` (the folded path over the top:
+// y at its apex, as wide as a node; `x` and `y` of its root give that
+// place a node's half height lower, for the glide) and `above` (the folded path over the top:
 // {count, x, y}, or null when the top is the root). `parent` is the full
 // layout's, `open` whether the learner opened the path above the top.
 export function foldedLayout(replay, step, parent, nodeWidth, open) {
@@ -105,7 +106,12 @@ export function foldedLayout(replay, step, parent, nodeWidth, open) {
     layout.x[node] += shift;
     if (node !== shown.top) layout.parent[node] = parent[node];
   }
-  for (const fold of layout.folds) fold.x += shift;
+  for (const fold of layout.folds) {
+    fold.x += shift;
+    // Its root's place, where the triangle glides from and to.
+    layout.x[fold.node] = fold.x;
+    layout.y[fold.node] = fold.y + NODE_H / 2;
+  }
   // The extent of the middles, as layOut's: a triangle and its label reach
   // below its apex as far as a node's middle reaches below its top, and
   // FOLD_H + FOLD_LABEL more.

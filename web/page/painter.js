@@ -282,16 +282,18 @@ export class Painter {
     }
   }
 
-  // The folded subtrees of a folded layout, linked to their nodes drawn at (x, y).
+  // The folded subtrees of a folded layout, linked to their nodes, each
+  // drawn at its root's place in (x, y).
   paintFolds(layout, x, y) {
     const now = [];
     for (const fold of layout.folds || []) {
       const { group, link } = this.foldElement(fold);
-      update(group, 'transform', `translate(${fold.x},${fold.y})`);
+      const apex = y[fold.node] - NODE_H / 2;
+      update(group, 'transform', `translate(${x[fold.node]},${apex})`);
       update(link, 'x1', x[fold.under]);
       update(link, 'y1', y[fold.under]);
-      update(link, 'x2', fold.x);
-      update(link, 'y2', fold.y);
+      update(link, 'x2', x[fold.node]);
+      update(link, 'y2', apex);
       now.push(fold.node);
     }
     const keep = new Set(now);

@@ -111,13 +111,16 @@ export class TreeView {
   // Moves the nodes and the camera from `from` (or at once when null) to `to`.
   glide(from, to, duration) {
     const { layout } = this.scene;
-    this.motion.run(from, to, duration, layout.shown, this.keys.length, (x, y, view, moving) => {
+    // A folded subtree glides at its root's place: from where its root was
+    // drawn, or to where it is drawn when it opens.
+    const moving = layout.folds ? layout.shown.concat(layout.folds.map((fold) => fold.node)) : layout.shown;
+    this.motion.run(from, to, duration, moving, this.keys.length, (x, y, view, moving) => {
       this.paint(x, y, view);
       // Busy while gliding, so that a reader (or a test) can wait for the end.
       update(this.svg, 'aria-busy', String(moving));
     });
     const seen = new Uint8Array(this.keys.length);
-    for (const node of layout.shown) seen[node] = 1;
+    for (const node of moving) seen[node] = 1;
     this.drawn = { x: to.x, y: to.y, seen };
   }
 
