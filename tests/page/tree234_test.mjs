@@ -162,7 +162,8 @@ test('at every step of random recordings with repeats the 2-3-4 nodes are the tr
       }
       if (kind === 'single' || kind === 'double') {
         if (kind === 'double') doubles += half ? 1 : 0;
-        assert.match(now.said, /same keys \(.*\), redrawn\./, where);
+        assert.match(now.said, half ? /^First half of the double rotation: same keys \(.*\), redrawn\./
+          : /^Same keys \(.*\), redrawn\./, where);
         assert.deepEqual(now.groups, before, `${where}: a rotation keeps every 2-3-4 node's keys`);
       }
       before = now.groups;
@@ -225,7 +226,7 @@ test('the button and the address open the view; it stands beside the tree, or un
     const opened = await page.evaluate(() => {
       const box = (id) => document.getElementById(id).getBoundingClientRect();
       return { pressed: document.getElementById('show-234').getAttribute('aria-pressed'), hash: location.hash,
-        tree: box('tree').toJSON(), view: box('view234').toJSON(), scroll: document.documentElement.scrollWidth,
+        tree: box('tree').toJSON(), view: box('view234').toJSON(), now: box('now').toJSON(), scroll: document.documentElement.scrollWidth,
         figures: document.getElementById('figures').textContent };
     });
     assert.equal(opened.pressed, 'true');
@@ -234,6 +235,7 @@ test('the button and the address open the view; it stands beside the tree, or un
     if (width === 1200) {
       assert.ok(opened.view.left >= opened.tree.right - 1, `beside: ${JSON.stringify(opened)}`);
       assert.ok(opened.view.top < opened.tree.bottom, 'beside, not under');
+      assert.ok(opened.view.right <= opened.now.left + 1, `the step's words stay on the right: ${JSON.stringify(opened)}`);
     } else {
       assert.ok(opened.view.top >= opened.tree.bottom - 1, `under: ${JSON.stringify(opened)}`);
       assert.ok(opened.scroll <= width, `fits ${width} px: ${opened.scroll}`);

@@ -122,7 +122,7 @@ test('the words of a step: split, root split, redraw, link, the shape that break
 
   const redrawn = treeOf([[2, B, 1, 3], [1, R, 0, null], [0, B, null, null], [3, R, null, 4], [4, B, null, null]]);
   const rotation = stepIn234({ event: { kind: 'single', node: 3 } }, redrawn, group234(redrawn), null, name, false);
-  assert.deepEqual(rotation, { said: 'same keys (k1 k2 k3), redrawn.', marked: 0, misdrawn: -1 });
+  assert.deepEqual(rotation, { said: 'Same keys (k1 k2 k3), redrawn.', marked: 0, misdrawn: -1 });
 
   const linkedIn = treeOf([[1, B, 0, 2], [0, R, null, null], [2, R, null, null]]);
   const link = stepIn234({}, linkedIn, group234(linkedIn), 2, name, false);

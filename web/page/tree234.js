@@ -184,8 +184,8 @@ export function stepIn234(step, tree, grouping, linked, name, half) {
   }
   if (kind === 'single' || kind === 'double') {
     const g = groupAt(step.event.node);
-    const which = half ? 'First half of the double rotation: ' : '';
-    return { said: `${which}same keys (${keysOf(g)}), redrawn.${broken}`, marked: g, misdrawn: wrong };
+    const which = half ? 'First half of the double rotation: same keys' : 'Same keys';
+    return { said: `${which} (${keysOf(g)}), redrawn.${broken}`, marked: g, misdrawn: wrong };
   }
   if (linked !== null) {
     const g = groupAt(linked);
