@@ -60,9 +60,9 @@ constexpr std::array<const char*, 4> kShort{"c", "p", "g", "gg"};
 // A cursor's value: a key, or the words of a cursor that holds no node
 // (briefly: "above" for above the root).
 std::string cursorValue(const steps::NodeNames& names, const steps::Step& step, int cursor,
-                        bool brief) {
+                        bool brief, steps::Ordinal ordinal) {
     const int node = step.cursors[cursor];
-    std::string text = node != steps::kNoNode      ? names(node)
+    std::string text = node != steps::kNoNode      ? names(node, ordinal)
                        : cursor == steps::kCurrent ? "none"
                        : brief                     ? "above"
                                                    : "above the root";
@@ -70,12 +70,13 @@ std::string cursorValue(const steps::NodeNames& names, const steps::Step& step, 
 }
 
 // "current 5, parent 3, ..."; briefly "c 5, p 3, ...", as the drawing tags them.
-std::string cursorRow(const steps::NodeNames& names, const steps::Step& step, bool brief) {
+std::string cursorRow(const steps::NodeNames& names, const steps::Step& step, bool brief,
+                      steps::Ordinal ordinal) {
     std::string row;
     for (int cursor = steps::kCurrent; cursor <= steps::kGreat; ++cursor) {
         row += std::string(cursor == steps::kCurrent ? "" : ", ") +
                (brief ? kShort[cursor] : steps::kCursorNames[cursor]) + " " +
-               cursorValue(names, step, cursor, brief);
+               cursorValue(names, step, cursor, brief, ordinal);
     }
     return row;
 }
@@ -141,7 +142,7 @@ void drawChangedTree(const steps::Replay& replay, const show::Neighbourhood& nea
 // tree again after each step that changed it. Written insertion by
 // insertion; stops at the first failed write.
 void explainInsertions(steps::Recorder& recorder, const Observer& observer,
-                       const std::vector<int>& keys, bool color) {
+                       const std::vector<int>& keys, bool color, const steps::Phrasebook& phrases) {
     writeWrapped("", std::string("Each step: its trace line, the code line of ") +
                          steps::insertionCodeFile() +
                          " that wrote it, what it did and the cursors then. Cursors on the "
@@ -159,7 +160,8 @@ void explainInsertions(steps::Recorder& recorder, const Observer& observer,
     std::string lastRow;
     for (const int key : keys) {
         const steps::Insertion insertion = recorder.insert(key, observer);
-        const std::vector<steps::StepWords> words = steps::explain(insertion, recorder.names());
+        const std::vector<steps::StepWords> words =
+            steps::explain(insertion, recorder.names(), phrases);
         const auto nodes = static_cast<std::size_t>(insertion.node) + 1;
         std::cout << "\ninsert " << key << "\n";
         const bool brief = nodes > kWholeTreeNodes;
@@ -176,7 +178,7 @@ void explainInsertions(steps::Recorder& recorder, const Observer& observer,
                 writeWrapped(head, codeLine(step));
                 writeWrapped(std::string(14, ' '), explanation);
             }
-            std::string row = cursorRow(recorder.names(), step, brief);
+            std::string row = cursorRow(recorder.names(), step, brief, phrases.ordinal);
             if (!brief || row != lastRow) {
                 writeWrapped(std::string(14, ' '), row);
                 lastRow = std::move(row);
@@ -194,11 +196,13 @@ void explainInsertions(steps::Recorder& recorder, const Observer& observer,
 // The recording as JSON (steps/Json.hpp), written insertion by insertion
 // into `out`.
 void writeRecording(steps::Recorder& recorder, const Observer& observer,
-                    const std::vector<int>& keys, steps::Sink& out) {
-    steps::JsonWriter json(out, keys);
+                    const std::vector<int>& keys, steps::Sink& out,
+                    const steps::Language& language) {
+    steps::JsonWriter json(out, keys, language.name);
     for (const int key : keys) {
-        const steps::Insertion insertion = recorder.insert(key, observer);
-        json.insertion(insertion, steps::explain(insertion, recorder.names()));
+        steps::Insertion insertion = recorder.insert(key, observer);
+        steps::nameNodes(insertion, recorder.names(), *language.phrases);
+        json.insertion(insertion, steps::explain(insertion, recorder.names(), *language.phrases));
     }
     json.end();
 }
@@ -321,10 +325,12 @@ bool insertAndDraw(const Options& options, const std::vector<int>& keys, bool co
             }
         };
         steps::StreamSink out(std::cout);
+        const steps::Language& language =
+            steps::kLanguages[static_cast<std::size_t>(options.language)];
         if (options.explain) {
-            explainInsertions(recorder, observer, keys, color);
+            explainInsertions(recorder, observer, keys, color, *language.phrases);
         } else if (options.format == Format::Json) {
-            writeRecording(recorder, observer, keys, out);
+            writeRecording(recorder, observer, keys, out, language);
         } else if (options.format == Format::Html) {
             writePage(recorder, observer, keys, out);
         } else {

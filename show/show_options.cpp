@@ -59,6 +59,17 @@ const std::vector<OptionEntry>& optionTable() {
          "tree after each step "
          "that changed it (past 32 nodes, the part around the step)",
          [](Options& o, std::size_t, const std::string&) { o.explain = true; }},
+        {"--lang",
+         0,
+         "language",
+         {{"en", "the step words of --explain and --format json in English (default)"},
+          {"tr",
+           "the step words of --explain and --format json in Turkish; help and messages stay "
+           "English"}},
+         nullptr,
+         [](Options& o, std::size_t v, const std::string&) {
+             o.language = static_cast<Language>(v);
+         }},
         {"--color",
          0,
          "color mode",
@@ -163,6 +174,17 @@ std::string conflictOf(const Options& options) {
         return "--steps has no effect with " +
                (options.explain ? std::string("--explain") : formatMode(format)) +
                ", which shows every step already";
+    }
+    if (options.language != Language::English) {
+        if (format == Format::Html) {
+            return "--lang tr does not go with --format html: the page speaks English only; "
+                   "--format json and --explain have the steps' words in Turkish";
+        }
+        if (!options.explain && format != Format::Json) {
+            return "--lang tr has no effect with " +
+                   (options.steps ? std::string("--steps") : formatMode(format)) +
+                   ", which writes no step words; --explain and --format json have them";
+        }
     }
     if (options.trace && !options.steps) {
         return "--trace has no effect with " +

@@ -13,10 +13,13 @@ namespace show {
 
 enum class Format { Text, Dot, Svg, Html, Json };
 enum class ColorMode { Auto, Always, Never };
+// The language of the step words: the order of steps::kLanguages.
+enum class Language { English, Turkish };
 
 struct Options {
     Format format = Format::Text;
     ColorMode color = ColorMode::Auto;
+    Language language = Language::English;
     bool steps = false;
     bool trace = false;
     bool explain = false;

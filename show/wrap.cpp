@@ -10,6 +10,14 @@ namespace {
 // White space, as words are split on it.
 constexpr const char* kSpace = " \t\n\v\f\r";
 
+// The columns a word of UTF-8 takes: one for each character, so that
+// "düğüm" takes five, not eight (a UTF-8 continuation byte starts none).
+std::size_t columnsOf(std::string_view word) {
+    return static_cast<std::size_t>(std::count_if(word.begin(), word.end(), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    }));
+}
+
 }  // namespace
 
 // The words are found by hand, not read from a stream: a stream's >> would
@@ -22,7 +30,8 @@ void appendWrapped(std::string& out, const std::string& text, std::size_t column
         const std::size_t end = std::min(text.find_first_of(kSpace, at), text.size());
         const std::string_view word(text.data() + at, end - at);
         at = end;
-        if (!lineStart && column + 1 + word.size() > width) {
+        const std::size_t columns = columnsOf(word);
+        if (!lineStart && column + 1 + columns > width) {
             out += "\n" + std::string(indent, ' ');
             column = indent;
             lineStart = true;
@@ -32,7 +41,7 @@ void appendWrapped(std::string& out, const std::string& text, std::size_t column
             ++column;
         }
         out += word;
-        column += word.size();
+        column += columns;
         lineStart = false;
     }
 }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace steps {
@@ -194,10 +195,16 @@ void appendInsertion(std::string& out, const Insertion& insertion,
     out += "]}";
 }
 
-JsonWriter::JsonWriter(Sink& out, const std::vector<int>& keys) : out_(out) {
+JsonWriter::JsonWriter(Sink& out, const std::vector<int>& keys, const char* lang) : out_(out) {
     // The keys go out in pieces of about kPiece bytes.
     constexpr std::size_t kPiece = 4096;
-    std::string text = "{\"keys\":[";
+    std::string text = "{";
+    if (std::string_view(lang) != "en") {
+        text += "\"lang\":";
+        appendJsonString(text, lang);
+        text += ',';
+    }
+    text += "\"keys\":[";
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (i != 0) {
             text += ',';

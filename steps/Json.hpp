@@ -68,8 +68,9 @@ void appendTree(std::string& out, const TreeLeft& left);
 // sink does (then the document is unfinished and the writer of no more use).
 class JsonWriter {
 public:
-    // Writes the document's head with the keys that will be inserted.
-    JsonWriter(Sink& out, const std::vector<int>& keys);
+    // Writes the document's head with the keys that will be inserted, and
+    // the language of the words ("lang": "tr") unless it is English.
+    JsonWriter(Sink& out, const std::vector<int>& keys, const char* lang = "en");
     void insertion(const Insertion& insertion, const std::vector<StepWords>& words);
     // Closes the document (and does not finish the sink).
     void end();

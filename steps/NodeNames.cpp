@@ -2,21 +2,16 @@
 
 namespace steps {
 
-namespace {
-
-// "1st", "2nd", "3rd", "4th", ..., "11th", "12th", "13th", ..., "21st".
-std::string ordinal(int n) {
-    const int lastTwo = n % 100;
-    const int last = n % 10;
+std::string englishOrdinal(int place) {
+    const int lastTwo = place % 100;
+    const int last = place % 10;
     const char* suffix = lastTwo >= 11 && lastTwo <= 13 ? "th"
                          : last == 1                    ? "st"
                          : last == 2                    ? "nd"
                          : last == 3                    ? "rd"
                                                         : "th";
-    return std::to_string(n) + suffix;
+    return std::to_string(place) + suffix;
 }
-
-}  // namespace
 
 void NodeNames::add(int key) {
     Holders& holders = holders_[key];
@@ -27,7 +22,7 @@ void NodeNames::add(int key) {
     place_.push_back(++holders.count);
 }
 
-std::string NodeNames::operator()(int node) const {
+std::string NodeNames::operator()(int node, std::string (*ordinal)(int place)) const {
     const int held = keys_[node];
     std::string name = std::to_string(held);
     if (holders_.at(held).count > 1) {

@@ -11,6 +11,9 @@
 
 namespace steps {
 
+// "1st", "2nd", "3rd", "4th", ..., "11th", "12th", "13th", ..., "21st".
+std::string englishOrdinal(int place);
+
 class NodeNames {
 public:
     // Numbers the next node, which holds `key`.
@@ -23,7 +26,9 @@ public:
     // The key, followed by the node's place among the nodes numbered so far
     // that hold it, if there are several: "5", or "5 (1st)" once a second 5
     // is there. Precondition: `node` is numbered.
-    std::string operator()(int node) const;
+    std::string operator()(int node) const { return (*this)(node, englishOrdinal); }
+    // The same with the place written by `ordinal`: "5 (1.)".
+    std::string operator()(int node, std::string (*ordinal)(int place)) const;
 
     // The nodes whose name differs from their key's since the last node was
     // numbered: none while its key is new, that node and the first of its key

@@ -36,9 +36,9 @@ public:
 private:
     const Step& step() const { return insertion_.steps[at_]; }
     std::string say(Phrase phrase, std::initializer_list<Slot> slots = {}) const {
-        return fill(phrases_.text(phrase), slots);
+        return fill(phrases_.text(phrase), slots, phrases_.inflected);
     }
-    std::string name(int node) const { return names_(node); }
+    std::string name(int node) const { return names_(node, phrases_.ordinal); }
     int keyOf(int node) const { return names_.key(node); }
     int cursor(Cursor which) const { return step().cursors[which]; }
     // A node as the step leaves it: one around the key's path, or the new node.
@@ -447,6 +447,12 @@ void Explainer::describeWhy() {
 std::vector<StepWords> explain(const Insertion& insertion, const NodeNames& names,
                                const Phrasebook& phrases) {
     return Explainer(insertion, names, phrases).run();
+}
+
+void nameNodes(Insertion& insertion, const NodeNames& names, const Phrasebook& phrases) {
+    for (auto& [node, name] : insertion.names) {
+        name = names(node, phrases.ordinal);
+    }
 }
 
 }  // namespace steps

@@ -39,6 +39,11 @@ struct Explained {
 std::vector<StepWords> explain(const Insertion& insertion, const NodeNames& names,
                                const Phrasebook& phrases = kEnglish);
 
+// Names the nodes of insertion.names (those renamed by the insertion) as
+// `phrases` writes their places: "5 (2.)" rather than "5 (2nd)". `names`
+// as for explain().
+void nameNodes(Insertion& insertion, const NodeNames& names, const Phrasebook& phrases);
+
 }  // namespace steps
 
 #endif

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace steps {
@@ -215,11 +216,342 @@ std::string capitalizedAscii(std::string clause) {
     return clause;
 }
 
+// The Turkish templates. Terms as docs/turkish-glossary.md lists them; the
+// cursors (current, parent, grand, great) and Insert keep their names in
+// the code. A node's name takes its case ending from the slot ("{p:gen}"):
+// "5'in", "6'nın", "5 (2.)'nin".
+const char* turkish(Phrase phrase) {
+    switch (phrase) {
+        case Phrase::EmptyTreeRoot:
+            return "Ağaç boştu: {root} kök olur ve siyaha boyanır; kök her zaman siyahtır.";
+        case Phrase::TitleEmptyTreeRoot:
+            return "{root} kök olur, siyah";
+        case Phrase::LinkedLeft:
+            return "Yeni düğüm {node}, {parent:gen} sol çocuğu olarak bağlanır.";
+        case Phrase::LinkedRight:
+            return "Yeni düğüm {node}, {parent:gen} sağ çocuğu olarak bağlanır.";
+        case Phrase::TitleLinkedLeft:
+            return "{node}, {parent:gen} sol çocuğu olur";
+        case Phrase::TitleLinkedRight:
+            return "{node}, {parent:gen} sağ çocuğu olur";
+        case Phrase::Rotated:
+            return "Ağaçta bir dönüş yapılır.";
+        case Phrase::TitleRotation:
+            return "Dönüş";
+        case Phrase::RotationLifts:
+            return "Bir dönüş {top:acc} yukarı taşır.";
+        case Phrase::SingleRotationLeft:
+            return "{g:loc} tek dönüş: kırmızı {x} kırmızı {p:gen} altında ve ikisi aynı yanda; "
+                   "bu yüzden {p} yukarı çıkar, {g} onun sol çocuğu olur.";
+        case Phrase::SingleRotationRight:
+            return "{g:loc} tek dönüş: kırmızı {x} kırmızı {p:gen} altında ve ikisi aynı yanda; "
+                   "bu yüzden {p} yukarı çıkar, {g} onun sağ çocuğu olur.";
+        case Phrase::TitleSingleRotation:
+            return "{g:loc} tek dönüş";
+        case Phrase::DoubleRotation:
+            return "{g:loc} çift dönüş: kırmızı {x} kırmızı {p:gen} altında ve yol orada "
+                   "kırılıyor; bu yüzden {x} iki kez yukarı çıkar, önce {p:gen}, sonra {g:gen} "
+                   "üstüne, ve ikisinin de ebeveyni olur.";
+        case Phrase::TitleDoubleRotation:
+            return "{g:loc} çift dönüş";
+        case Phrase::NothingToHandOn:
+            return "{x:gen} devredecek çocuğu yoktu.";
+        case Phrase::NothingBetweenLeft:
+            return "{from} ile {to} arasında düğüm yoktu; bu yüzden {to:gen} sol bağı boş kalır.";
+        case Phrase::NothingBetweenRight:
+            return "{from} ile {to} arasında düğüm yoktu; bu yüzden {to:gen} sağ bağı boş kalır.";
+        case Phrase::MovesAsLeftChild:
+            return "{from} ile {to} arasında duran {child}, {from:abl} {to:dat} geçer ve onun "
+                   "sol çocuğu olur.";
+        case Phrase::MovesAsRightChild:
+            return "{from} ile {to} arasında duran {child}, {from:abl} {to:dat} geçer ve onun "
+                   "sağ çocuğu olur.";
+        case Phrase::NewRoot:
+            return "Yeni kök {top}.";
+        case Phrase::FirstHalfTitle:
+            return "{g:loc} çift dönüş, ilk yarı";
+        case Phrase::FirstHalf:
+            return "{p:loc} yapılan dönüş {x:acc} {p:gen} üstüne çıkarır; böylece {g:abl} inen "
+                   "yol düzleşir. Sırada ikinci yarı var: {g:loc} yapılan dönüş {x:acc} bir kez "
+                   "daha yukarı çıkarır.";
+        case Phrase::FirstHalfReddens:
+            return "{p:loc} yapılan dönüş {x:acc} {p:gen} üstüne çıkarır; böylece {g:abl} inen "
+                   "yol düzleşir, {g} kırmızı olur. Sırada ikinci yarı var: {g:loc} yapılan dönüş "
+                   "{x:acc} bir kez daha yukarı çıkarır.";
+        case Phrase::FlipOneChild:
+            return "{at:loc} renk değişimi: {at} kırmızı olur, çocuğu {black} siyah olur.";
+        case Phrase::FlipChildren:
+            return "{at:loc} renk değişimi: {at} kırmızı olur, çocukları {black} siyah olur.";
+        case Phrase::TitleColorFlip:
+            return "{at:loc} renk değişimi";
+        case Phrase::RootBlackAgain:
+            return "Kök {root} yeniden siyaha boyanır: kök her zaman siyahtır.";
+        case Phrase::TitleRootBlackAgain:
+            return "Kök {root} yeniden siyah olur";
+        case Phrase::TurnsBlack:
+        case Phrase::TurnBlack:
+            return "{nodes} siyah olur";
+        case Phrase::TurnsRed:
+        case Phrase::TurnRed:
+            return "{nodes} kırmızı olur";
+        case Phrase::BlackAndRed:
+            return "{black}, {red}";
+        case Phrase::Sentence:
+            return "{clause}.";
+        case Phrase::ListNext:
+            return "{list}, {item}";
+        case Phrase::ListLast:
+            return "{list} ve {item}";
+        case Phrase::ReturnsOneKey:
+        case Phrase::ReturnsKeys:
+            return "Insert biter; ağaçta artık {count} anahtar var.";
+        case Phrase::ActionReturns:
+            return "Insert biter";
+        case Phrase::BeginEmpty:
+            return "Başlangıç: ağaç boş, bu yüzden current hiçbir düğümü göstermiyor.";
+        case Phrase::ActionBeginEmpty:
+            return "boş ağaçla başlangıç";
+        case Phrase::BeginAtRoot:
+            return "Başlangıç kökte, {here:loc}: current {here:acc} gösterir; parent ve grand "
+                   "kökün üstünde durur.";
+        case Phrase::GreatFromLastTime:
+            return "great hâlâ önceki eklemeden kalan {great:acc} gösteriyor; ilk tur onu "
+                   "değiştirir.";
+        case Phrase::ActionBeginAtRoot:
+            return "kökte, {here:loc} başlangıç";
+        case Phrase::DownLeftToEmpty:
+            return "{above:abl} sola, boş bir bağa inilir ({comparison}): dibe varıldı.";
+        case Phrase::DownRightToEmpty:
+            return "{above:abl} sağa, boş bir bağa inilir ({comparison}): dibe varıldı.";
+        case Phrase::ActionDownLeftToEmpty:
+            return "{above:abl} sola, boş bağa iniş";
+        case Phrase::ActionDownRightToEmpty:
+            return "{above:abl} sağa, boş bağa iniş";
+        case Phrase::DownLeftTo:
+            return "{above:abl} sola, {here:dat} inilir ({comparison}).";
+        case Phrase::DownRightTo:
+            return "{above:abl} sağa, {here:dat} inilir ({comparison}).";
+        case Phrase::ActionDownLeftTo:
+            return "{above:abl} sola, {here:dat} iniş";
+        case Phrase::ActionDownRightTo:
+            return "{above:abl} sağa, {here:dat} iniş";
+        case Phrase::KeyLess:
+            return "{key} < {other}";
+        case Phrase::KeyEqual:
+            return "{key} = {other}: eşit anahtar sağa gider";
+        case Phrase::KeyGreater:
+            return "{key} > {other}";
+        case Phrase::ReorientNothing:
+            return "Yeniden düzenleme: current boş, hemen geri döner.";
+        case Phrase::ActionReorientNothing:
+            return "yeniden düzenleme: current boş";
+        case Phrase::ReorientNewNode:
+            return "Yeni düğüm {here:loc} yeniden düzenleme: her yeni düğüm gibi kırmızıdır, "
+                   "bu yüzden yalnızca ebeveyni bir kuralı bozabilir.";
+        case Phrase::ActionReorientNewNode:
+            return "yeni düğüm {here:loc} yeniden düzenleme";
+        case Phrase::TwoRedChildren:
+            return "{here:gen} iki kırmızı çocuğu var, {left} ve {right}; bu yüzden {here:loc} "
+                   "yeniden düzenleme yapılır.";
+        case Phrase::ActionTwoRedChildren:
+            return "{here:loc} yeniden düzenleme: iki kırmızı çocuk";
+        case Phrase::ReorientAt:
+            return "{here:loc} yeniden düzenleme.";
+        case Phrase::ActionReorientAt:
+            return "{here:loc} yeniden düzenleme";
+        case Phrase::ParentAboveRoot:
+            return "{here:gen} ebeveyni kökün üstünde, orası siyah sayılır: dönüş yok.";
+        case Phrase::ActionParentAboveRoot:
+            return "dönüş yok: {here} kök";
+        case Phrase::RedUnderRedDouble:
+            return "Kırmızı {here}, kırmızı ebeveyni {above:gen} altında: kırmızı kuralı "
+                   "bozulur, bu yüzden {grand:loc} çift dönüş gelir; yol {above:loc} kırılıyor.";
+        case Phrase::RedUnderRedSingle:
+            return "Kırmızı {here}, kırmızı ebeveyni {above:gen} altında: kırmızı kuralı "
+                   "bozulur, bu yüzden {grand:loc} tek dönüş gelir.";
+        case Phrase::ActionRedUnderRed:
+            return "kırmızı {above:gen} altında kırmızı {here}";
+        case Phrase::ParentBlack:
+            return "Ebeveyni {above} siyah: düzeltilecek bir şey yok.";
+        case Phrase::ActionParentBlack:
+            return "ebeveyn {above} siyah: düzeltilecek bir şey yok";
+        case Phrase::PassEndEmpty:
+            return "Turun sonu: current boş bir bağ, bu yüzden iniş durur.";
+        case Phrase::ActionPassEndEmpty:
+            return "inişin sonu";
+        case Phrase::PassEndAfterRotation:
+            return "Turun sonu; iniş, dönüşün tepesi olan {here:abl} sürer, bu arada üstündeki "
+                   "imleçler ona yetişir.";
+        case Phrase::PassEndAt:
+            return "{here:loc} turun sonu.";
+        case Phrase::ActionPassEndAt:
+            return "{here:loc} turun sonu";
+        case Phrase::DescentOverEmpty:
+            return "İniş bitti: ağaç boş, bu yüzden {new} kök olacak.";
+        case Phrase::ActionDescentOverEmpty:
+            return "iniş bitti: ağaç boş";
+        case Phrase::DescentOverLeft:
+            return "İniş bitti: {new}, {above:gen} altına, soluna gelir ({comparison}).";
+        case Phrase::DescentOverRight:
+            return "İniş bitti: {new}, {above:gen} altına, sağına gelir ({comparison}).";
+        case Phrase::ActionDescentOverLeft:
+            return "iniş bitti: {new}, {above:gen} soluna gelir";
+        case Phrase::ActionDescentOverRight:
+            return "iniş bitti: {new}, {above:gen} sağına gelir";
+        case Phrase::UnknownLine:
+            return "Bir iz satırı.";
+        case Phrase::ActionUnknownLine:
+            return "iz satırı {line}";
+        case Phrase::TitleEventAndAction:
+            return "{event}; {action}";
+        case Phrase::WhyRedRedSingle:
+            return "\u2717 kırmızı {p:gen} altında kırmızı {x} \u2192 {g:loc} tek dönüş gelir";
+        case Phrase::WhyRedRedDouble:
+            return "\u2717 kırmızı {p:gen} altında kırmızı {x} \u2192 {g:loc} çift dönüş gelir, "
+                   "önce {p:loc}";
+        case Phrase::WhyRedRoot:
+            return "\u2717 kök {root} kırmızı \u2192 iniş sürmeden önce yeniden siyaha boyanır";
+    }
+    return "";
+}
+
+// Turkish upper case of a clause's first letter: i and ı are two letters,
+// upper case İ and I; the other letters of the alphabet beyond ASCII are
+// two bytes in UTF-8.
+std::string capitalizedTurkish(std::string clause) {
+    static const std::pair<std::string_view, std::string_view> kUpper[]{
+        {"i", "\u0130"},      {"\u0131", "I"},      {"\u00e7", "\u00c7"}, {"\u011f", "\u011e"},
+        {"\u00f6", "\u00d6"}, {"\u015f", "\u015e"}, {"\u00fc", "\u00dc"},
+    };
+    for (const auto& [lower, upper] : kUpper) {
+        if (clause.compare(0, lower.size(), lower) == 0) {
+            return std::string(upper) + clause.substr(lower.size());
+        }
+    }
+    return capitalizedAscii(std::move(clause));
+}
+
+std::string turkishOrdinal(int place) { return std::to_string(place) + "."; }
+
+// The last word of a number read aloud, as the endings need it: its last
+// vowel, whether it ends in a vowel, and whether in a voiceless consonant.
+struct LastWord {
+    std::string_view vowel;
+    bool endsInVowel;
+    bool voiceless;
+};
+
+LastWord lastWordRead(long long number) {
+    static const LastWord kOnes[10]{
+        {"\u0131", false, false},  // sıfır
+        {"i", false, false},       // bir
+        {"i", true, false},        // iki
+        {"\u00fc", false, true},   // üç
+        {"\u00f6", false, true},   // dört
+        {"e", false, true},        // beş
+        {"\u0131", true, false},   // altı
+        {"i", true, false},        // yedi
+        {"i", false, false},       // sekiz
+        {"u", false, false},       // dokuz
+    };
+    static const LastWord kTens[10]{
+        {"", false, false},       // none: the ones are read
+        {"o", false, false},      // on
+        {"i", true, false},       // yirmi
+        {"u", false, false},      // otuz
+        {"\u0131", false, true},  // kırk
+        {"i", true, false},       // elli
+        {"\u0131", false, true},  // altmış
+        {"i", false, true},       // yetmiş
+        {"e", false, false},      // seksen
+        {"a", false, false},      // doksan
+    };
+    // The magnitude, read aloud without its sign ("eksi" comes first).
+    const unsigned long long n = number < 0 ? 0ULL - static_cast<unsigned long long>(number)
+                                            : static_cast<unsigned long long>(number);
+    if (n % 10 != 0 || n == 0) {
+        return kOnes[n % 10];
+    }
+    if (n / 10 % 10 != 0) {
+        return kTens[n / 10 % 10];
+    }
+    if (n / 100 % 10 != 0) {
+        return {"\u00fc", false, false};  // yüz
+    }
+    if (n / 1000 % 1000 != 0) {
+        return {"i", false, false};  // bin
+    }
+    if (n / 1000000 % 1000 != 0) {
+        return {"o", false, false};  // milyon
+    }
+    return {"a", false, false};  // milyar: int reaches no further
+}
+
 }  // namespace
 
-const Phrasebook kEnglish{english, capitalizedAscii};
+std::string turkishEnding(long long number, std::string_view ending) {
+    const LastWord word = lastWordRead(number);
+    const bool back =
+        word.vowel == "a" || word.vowel == "\u0131" || word.vowel == "o" || word.vowel == "u";
+    // The four-way vowel of gen and acc, the two-way one of dat, loc, abl.
+    const std::string_view high = word.vowel == "a" || word.vowel == "\u0131" ? "\u0131"
+                                  : word.vowel == "e" || word.vowel == "i"    ? "i"
+                                  : word.vowel == "o" || word.vowel == "u"    ? "u"
+                                                                              : "\u00fc";
+    const std::string_view low = back ? "a" : "e";
+    const std::string buffer = word.endsInVowel ? "n" : "";
+    const std::string glide = word.endsInVowel ? "y" : "";
+    const std::string d = word.voiceless ? "t" : "d";
+    if (ending == "gen") {
+        return "'" + buffer + std::string(high) + "n";
+    }
+    if (ending == "acc") {
+        return "'" + glide + std::string(high);
+    }
+    if (ending == "dat") {
+        return "'" + glide + std::string(low);
+    }
+    if (ending == "loc") {
+        return "'" + d + std::string(low);
+    }
+    if (ending == "abl") {
+        return "'" + d + std::string(low) + "n";
+    }
+    throw std::logic_error("no Turkish ending " + std::string(ending));
+}
 
-std::string fill(const char* pattern, std::initializer_list<Slot> slots) {
+namespace {
+
+// A slot's text with a case ending: it follows the last number, read
+// aloud, after a place in parentheses if one follows it ("5 (2.)'nin", as
+// Turkish writes an ending after parentheses), or after the last of a list.
+std::string inflectedTurkish(std::string_view text, std::string_view ending) {
+    std::string_view number = text;
+    if (!number.empty() && number.back() == ')') {
+        number = number.substr(0, number.rfind(" ("));
+    }
+    std::size_t start = number.size();
+    while (start > 0 && number[start - 1] >= '0' && number[start - 1] <= '9') {
+        --start;
+    }
+    if (start == number.size()) {
+        throw std::logic_error("no number to take an ending in \"" + std::string(text) + "\"");
+    }
+    if (start > 0 && number[start - 1] == '-') {
+        --start;
+    }
+    const long long value = std::strtoll(std::string(number.substr(start)).c_str(), nullptr, 10);
+    return std::string(text) + turkishEnding(value, ending);
+}
+
+}  // namespace
+
+const Phrasebook kEnglish{english, capitalizedAscii, englishOrdinal, nullptr};
+const Phrasebook kTurkish{turkish, capitalizedTurkish, turkishOrdinal, inflectedTurkish};
+const Language kLanguages[2]{{"en", &kEnglish}, {"tr", &kTurkish}};
+
+std::string fill(const char* pattern, std::initializer_list<Slot> slots,
+                 std::string (*inflected)(std::string_view, std::string_view)) {
     const std::string_view text(pattern);
     std::string out;
     out.reserve(text.size() + 16);
@@ -231,15 +563,21 @@ std::string fill(const char* pattern, std::initializer_list<Slot> slots) {
             break;
         }
         out += text.substr(at, open - at);
-        const std::string_view name = text.substr(open + 1, close - open - 1);
+        const std::string_view inside = text.substr(open + 1, close - open - 1);
+        const std::size_t colon = inside.find(':');
+        const std::string_view name = inside.substr(0, colon);
         const Slot* slot = std::find_if(slots.begin(), slots.end(), [&](const Slot& candidate) {
             return name == candidate.name;
         });
-        if (slot == slots.end()) {
+        if (slot == slots.end() || (colon != std::string_view::npos && inflected == nullptr)) {
             throw std::logic_error("phrase \"" + std::string(text) + "\" has no slot " +
-                                   std::string(name));
+                                   std::string(inside));
         }
-        out += slot->text;
+        if (colon == std::string_view::npos) {
+            out += slot->text;
+        } else {
+            out += inflected(slot->text, inside.substr(colon + 1));
+        }
         at = close + 1;
     }
     return out;

@@ -7,6 +7,8 @@
 #ifndef RBTREE_STEPS_PHRASES_HPP
 #define RBTREE_STEPS_PHRASES_HPP
 
+#include "NodeNames.hpp"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -106,14 +108,41 @@ enum class Phrase {
     WhyRedRedDouble,  // {x} {p} {g}
     WhyRedRoot,       // {root}
 };
+// The number of phrases: WhyRedRoot above is the last.
+inline constexpr int kPhraseCount = static_cast<int>(Phrase::WhyRedRoot) + 1;
 
-// A language's words: the template of each phrase, and how a clause
-// starts a title (in English, its first letter upper case).
+// A node's place among the nodes that hold its key, as its name shows it
+// once the key is held twice: "2nd" in English, "2." in Turkish.
+using Ordinal = std::string (*)(int place);
+
+// A language's words: the template of each phrase, how a clause starts a
+// title (in English, its first letter upper case), how a node's place is
+// written, and how a slot takes a grammatical ending: a template may write
+// "{p:gen}" for the slot p with the ending named gen, which `inflected`
+// gives (nullptr: the language's templates use none).
 struct Phrasebook {
     const char* (*text)(Phrase phrase);
     std::string (*capitalized)(std::string clause);
+    Ordinal ordinal = englishOrdinal;
+    std::string (*inflected)(std::string_view text, std::string_view ending) = nullptr;
 };
 extern const Phrasebook kEnglish;
+extern const Phrasebook kTurkish;
+
+// The phrasebooks by the name of their language, in the order --lang
+// lists them.
+struct Language {
+    const char* name;  // "en"
+    const Phrasebook* phrases;
+};
+extern const Language kLanguages[2];
+
+// The Turkish case ending of a number as it is read aloud, with the
+// apostrophe that joins it to the digits: for "5" "'in", "'e", "'i",
+// "'te", "'ten"; for "6" "'nın", "'ya", "'yı", "'da", "'dan". `ending` is
+// one of gen (genitive), dat (dative), acc (accusative), loc (locative)
+// and abl (ablative); throws std::logic_error for another.
+std::string turkishEnding(long long number, std::string_view ending);
 
 // A slot's name, without its braces, and what fills it. A view: slots live
 // only as fill()'s arguments, within the expression that makes them.
@@ -122,10 +151,12 @@ struct Slot {
     std::string_view text;
 };
 
-// `pattern` with every "{name}" replaced by its slot's text. Throws
-// std::logic_error for a name no slot has: a phrasebook and explain.cpp
-// that disagree.
-std::string fill(const char* pattern, std::initializer_list<Slot> slots);
+// `pattern` with every "{name}" replaced by its slot's text, and every
+// "{name:ending}" by that text with the ending, as `inflected` gives it.
+// Throws std::logic_error for a name no slot has, or an ending and no
+// `inflected`: a phrasebook and explain.cpp that disagree.
+std::string fill(const char* pattern, std::initializer_list<Slot> slots,
+                 std::string (*inflected)(std::string_view, std::string_view) = nullptr);
 
 }  // namespace steps
 

@@ -18,6 +18,7 @@
 #include <cctype>
 
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <random>
@@ -791,6 +792,196 @@ TEST(RecorderTest, LeavesStdCoutAsItFoundIt) {
     std::cout.exceptions(std::ios::goodbit);
     std::cout.clear();
     std::cout.rdbuf(saved);
+}
+
+// The slots a template names, without their endings: "{p:gen}" is p.
+std::set<std::string> slotsOf(const std::string& pattern) {
+    std::set<std::string> names;
+    for (std::size_t open = pattern.find('{'); open != std::string::npos;
+         open = pattern.find('{', open + 1)) {
+        const std::size_t close = pattern.find('}', open);
+        const std::string inside = pattern.substr(open + 1, close - open - 1);
+        names.insert(inside.substr(0, inside.find(':')));
+    }
+    return names;
+}
+
+// Words of the English phrasebook that a Turkish text must not hold; the
+// code's names (current, parent, grand, great, Insert) are left out, as the
+// Turkish sentences name the cursors as the code does.
+bool holdsEnglishWord(const std::string& text) {
+    static const char* const kEnglishWords[]{
+        "the",     "is",      "at",       "and",   "of",    "to",    "left",    "right",
+        "red",     "black",   "rotation", "flip",  "child", "root",  "node",    "step",
+        "down",    "empty",   "nothing",  "tree",  "key",   "pass",  "descent", "reorient",
+        "returns", "becomes", "moves",    "turns", "under", "first", "half",    "link",
+        "begin",   "end",     "no",       "so"};
+    std::string word;
+    for (const char c : text + " ") {
+        if (std::isalpha(static_cast<unsigned char>(c)) != 0) {
+            word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            continue;
+        }
+        if (std::any_of(std::begin(kEnglishWords), std::end(kEnglishWords),
+                        [&](const char* english) { return word == english; })) {
+            return true;
+        }
+        word.clear();
+    }
+    return false;
+}
+
+// Every phrase has its Turkish form: not empty, with the slots of the
+// English one (a slot the Turkish leaves out is a node left unsaid), and no
+// English word left in it.
+TEST(TurkishTest, EveryPhraseHasATurkishFormWithTheSameSlots) {
+    EXPECT_STREQ(steps::kEnglish.text(static_cast<steps::Phrase>(steps::kPhraseCount)), "")
+        << "kPhraseCount must end the phrases";
+    for (int i = 0; i < steps::kPhraseCount; ++i) {
+        const auto phrase = static_cast<steps::Phrase>(i);
+        const std::string english = steps::kEnglish.text(phrase);
+        const std::string turkish = steps::kTurkish.text(phrase);
+        SCOPED_TRACE("phrase " + std::to_string(i) + ": " + english);
+        EXPECT_FALSE(turkish.empty());
+        EXPECT_EQ(slotsOf(turkish), slotsOf(english));
+        std::string words = turkish;  // without the slots, named in English
+        for (std::size_t open = words.find('{'); open != std::string::npos;
+             open = words.find('{')) {
+            words.replace(open, words.find('}', open) - open + 1, " ");
+        }
+        EXPECT_FALSE(holdsEnglishWord(words)) << turkish;
+    }
+}
+
+// The ending follows the last word of the number read aloud: its vowel
+// (harmony), a vowel at its end (the buffer n or y), a voiceless consonant
+// at its end (t for d).
+TEST(TurkishTest, ANumbersEndingFollowsHowItIsReadAloud) {
+    struct Case {
+        long long number;
+        const char* gen;
+        const char* dat;
+        const char* acc;
+        const char* loc;
+        const char* abl;
+    };
+    const Case cases[]{
+        {0, "'ın", "'a", "'ı", "'da", "'dan"},              // sıfır
+        {1, "'in", "'e", "'i", "'de", "'den"},              // bir
+        {2, "'nin", "'ye", "'yi", "'de", "'den"},           // iki
+        {3, "'ün", "'e", "'ü", "'te", "'ten"},              // üç
+        {4, "'ün", "'e", "'ü", "'te", "'ten"},              // dört
+        {5, "'in", "'e", "'i", "'te", "'ten"},              // beş
+        {6, "'nın", "'ya", "'yı", "'da", "'dan"},           // altı
+        {7, "'nin", "'ye", "'yi", "'de", "'den"},           // yedi
+        {8, "'in", "'e", "'i", "'de", "'den"},              // sekiz
+        {9, "'un", "'a", "'u", "'da", "'dan"},              // dokuz
+        {10, "'un", "'a", "'u", "'da", "'dan"},             // on
+        {20, "'nin", "'ye", "'yi", "'de", "'den"},          // yirmi
+        {30, "'un", "'a", "'u", "'da", "'dan"},             // otuz
+        {40, "'ın", "'a", "'ı", "'ta", "'tan"},             // kırk
+        {50, "'nin", "'ye", "'yi", "'de", "'den"},          // elli
+        {60, "'ın", "'a", "'ı", "'ta", "'tan"},             // altmış
+        {70, "'in", "'e", "'i", "'te", "'ten"},             // yetmiş
+        {80, "'in", "'e", "'i", "'de", "'den"},             // seksen
+        {90, "'ın", "'a", "'ı", "'da", "'dan"},             // doksan
+        {100, "'ün", "'e", "'ü", "'de", "'den"},            // yüz
+        {106, "'nın", "'ya", "'yı", "'da", "'dan"},         // yüz altı
+        {140, "'ın", "'a", "'ı", "'ta", "'tan"},            // yüz kırk
+        {1000, "'in", "'e", "'i", "'de", "'den"},           // bin
+        {2000000, "'un", "'a", "'u", "'da", "'dan"},        // iki milyon
+        {1000000000, "'ın", "'a", "'ı", "'da", "'dan"},     // bir milyar
+        {-5, "'in", "'e", "'i", "'te", "'ten"},             // eksi beş
+        {-40, "'ın", "'a", "'ı", "'ta", "'tan"},            // eksi kırk
+        {2147483647, "'nin", "'ye", "'yi", "'de", "'den"},  // ... yedi
+        {-2147483648LL, "'in", "'e", "'i", "'de", "'den"},  // eksi ... sekiz
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        EXPECT_EQ(steps::turkishEnding(c.number, "gen"), c.gen);
+        EXPECT_EQ(steps::turkishEnding(c.number, "dat"), c.dat);
+        EXPECT_EQ(steps::turkishEnding(c.number, "acc"), c.acc);
+        EXPECT_EQ(steps::turkishEnding(c.number, "loc"), c.loc);
+        EXPECT_EQ(steps::turkishEnding(c.number, "abl"), c.abl);
+    }
+    EXPECT_THROW(steps::turkishEnding(5, "ins"), std::logic_error);
+}
+
+// A slot's ending goes after the number that ends it: after a place in
+// parentheses, or after the last of a list; English templates take none.
+TEST(TurkishTest, AnEndingFollowsTheSlotsLastNumber) {
+    const auto inflected = steps::kTurkish.inflected;
+    EXPECT_EQ(steps::fill("{p:gen} sol çocuğu", {{"p", "6"}}, inflected), "6'nın sol çocuğu");
+    EXPECT_EQ(steps::fill("{p:dat}", {{"p", "5 (2.)"}}, inflected), "5 (2.)'e");
+    EXPECT_EQ(steps::fill("{p:loc}", {{"p", "-40"}}, inflected), "-40'ta");
+    EXPECT_EQ(steps::fill("{n:gen}", {{"n", "3, 5 ve 7"}}, inflected), "3, 5 ve 7'nin");
+    EXPECT_THROW(steps::fill("{p:gen}", {{"p", "6"}}), std::logic_error);
+    EXPECT_THROW(steps::fill("{p:gen}", {{"p", "none"}}, inflected), std::logic_error);
+}
+
+TEST(TurkishTest, CapitalizationIsTurkish) {
+    const auto capitalized = steps::kTurkish.capitalized;
+    EXPECT_EQ(capitalized("iniş bitti"), "İniş bitti");
+    EXPECT_EQ(capitalized("ılık"), "Ilık");
+    EXPECT_EQ(capitalized("çift dönüş"), "Çift dönüş");
+    EXPECT_EQ(capitalized("ömür"), "Ömür");
+    EXPECT_EQ(capitalized("kökte"), "Kökte");
+    EXPECT_EQ(capitalized("5'te"), "5'te");
+    EXPECT_EQ(capitalized(""), "");
+}
+
+// The numbers a text names, in order: keys, and places ("5 (2nd)", "5 (2.)").
+std::vector<long long> numbersIn(const std::string& text) {
+    std::vector<long long> numbers;
+    for (std::size_t at = 0; at < text.size();) {
+        const bool negative = text[at] == '-' && at + 1 < text.size() &&
+                              std::isdigit(static_cast<unsigned char>(text[at + 1])) != 0;
+        if (negative || std::isdigit(static_cast<unsigned char>(text[at])) != 0) {
+            std::size_t used = 0;
+            numbers.push_back(std::stoll(text.substr(at), &used));
+            at += used;
+        } else {
+            ++at;
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
+}
+
+// For random insertions with repeated keys, every step's Turkish words say
+// what the English say: a title and explanation for each, a why where the
+// English has one, naming the same nodes (the same numbers, in the order
+// Turkish grammar puts them), no English word, and a title that starts
+// with a capital.
+TEST(TurkishTest, EveryStepIsExplainedInTurkishAboutTheSameNodes) {
+    std::mt19937 rng(30);
+    for (int round = 0; round < 20; ++round) {
+        steps::Recorder recorder;
+        std::uniform_int_distribution<int> key(-60, 60);
+        for (int i = 0; i < 40; ++i) {
+            const Insertion insertion = recorder.insert(key(rng));
+            const auto english = steps::explain(insertion, recorder.names());
+            const auto turkish = steps::explain(insertion, recorder.names(), steps::kTurkish);
+            ASSERT_EQ(turkish.size(), english.size());
+            for (std::size_t s = 0; s < english.size(); ++s) {
+                const StepWords& en = english[s];
+                const StepWords& tr = turkish[s];
+                SCOPED_TRACE(en.explain);
+                EXPECT_FALSE(tr.title.empty());
+                EXPECT_FALSE(tr.explain.empty());
+                EXPECT_EQ(tr.why.empty(), en.why.empty());
+                EXPECT_EQ(tr.firstExplain.empty(), en.firstExplain.empty());
+                for (const auto& [t, e] :
+                     {std::pair{tr.title, en.title}, std::pair{tr.explain, en.explain},
+                      std::pair{tr.why, en.why}, std::pair{tr.firstExplain, en.firstExplain}}) {
+                    EXPECT_FALSE(holdsEnglishWord(t)) << t;
+                }
+                EXPECT_EQ(numbersIn(tr.explain), numbersIn(en.explain)) << tr.explain;
+                EXPECT_EQ(numbersIn(tr.why), numbersIn(en.why)) << tr.why;
+                EXPECT_EQ(steps::kTurkish.capitalized(tr.title), tr.title);
+            }
+        }
+    }
 }
 
 }  // namespace
