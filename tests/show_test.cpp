@@ -4,6 +4,7 @@
 #include "drawing.hpp"
 #include "keys.hpp"
 #include "process.hpp"
+#include "wrap.hpp"
 
 #include <rbtree/version.hpp>
 
@@ -158,8 +159,23 @@ INSTANTIATE_TEST_SUITE_P(
         SpellingCase{"ColorWithExplain",
                      {"--color=always", "--explain", "2", "1"},
                      {"--explain", "--color=always", "2", "1"}},
-        SpellingCase{"QuietChangesNothing", {"--quiet", "-f", "json", "1"}, {"-fjson", "1"}}),
+        SpellingCase{"QuietChangesNothing", {"--quiet", "-f", "json", "1"}, {"-fjson", "1"}},
+        SpellingCase{"LangShortened",
+                     {"--la=t", "--explain", "2", "1", "2"},
+                     {"--lang", "tr", "--explain", "2", "1", "2"}},
+        SpellingCase{"LangAttached", {"--lang=tr", "-fjson", "2"}, {"--lang", "tr", "-fjson", "2"}},
+        SpellingCase{
+            "EnglishIsTheDefault", {"--lang", "en", "-fjson", "2", "2"}, {"-fjson", "2", "2"}},
+        SpellingCase{"EnglishGoesWithEveryMode", {"--lang=e", "--steps", "2"}, {"--steps", "2"}}),
     [](const testing::TestParamInfo<SpellingCase>& info) { return std::string(info.param.name); });
+
+// Lines are measured in characters, not bytes: "düğüm" is five columns
+// wide, so two of them and a space fill a line of 11, and a third wraps.
+TEST(ShowTest, WrapsByCharactersNotBytes) {
+    std::string out;
+    show::appendWrapped(out, "düğüm düğüm ağaç", 0, 2, 11);
+    EXPECT_EQ(out, "düğüm düğüm\n  ağaç");
+}
 
 // -o writes the same bytes to a file, and nothing to standard output;
 // a file that cannot be made fails with status 1, before anything is drawn.
@@ -742,6 +758,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadInputCase{"ShortOptionWithoutValue", {"-f"}, "", "-f needs a value", true},
         BadInputCase{"UnknownShortOptionInABundle", {"-qx", "1"}, "", "unknown option '-x'", true},
         BadInputCase{"OutputWithoutValue", {"1", "--output"}, "", "--output needs a value", true},
+        BadInputCase{"UnknownLanguage",
+                     {"--lang", "de", "1"},
+                     "",
+                     "unknown language 'de' (one of: en, tr)",
+                     true},
+        BadInputCase{
+            "LanguageWithoutValue", {"--explain", "--lang"}, "", "--lang needs a value", true},
+        BadInputCase{"TurkishPage",
+                     {"--lang=tr", "-fhtml", "1"},
+                     "",
+                     "--lang tr does not go with --format html",
+                     true},
+        BadInputCase{"TurkishDrawing",
+                     {"--lang", "tr", "-fdot", "1"},
+                     "",
+                     "--lang tr has no effect with --format dot, which writes no step words",
+                     true},
+        BadInputCase{"TurkishSteps",
+                     {"--lang", "tr", "--steps", "1"},
+                     "",
+                     "--lang tr has no effect with --steps",
+                     true},
         BadInputCase{"ExplainAsDot",
                      {"--explain", "--format", "dot", "1"},
                      "",
