@@ -60,23 +60,26 @@ constexpr std::array<const char*, 4> kShort{"c", "p", "g", "gg"};
 // A cursor's value: a key, or the words of a cursor that holds no node
 // (briefly: "above" for above the root).
 std::string cursorValue(const steps::NodeNames& names, const steps::Step& step, int cursor,
-                        bool brief, steps::Ordinal ordinal) {
+                        bool brief, const steps::Phrasebook& phrases) {
+    using steps::Phrase;
     const int node = step.cursors[cursor];
-    std::string text = node != steps::kNoNode      ? names(node, ordinal)
-                       : cursor == steps::kCurrent ? "none"
-                       : brief                     ? "above"
-                                                   : "above the root";
-    return step.stale[cursor] ? text + " (stale)" : text;
+    std::string text = node != steps::kNoNode
+                           ? names(node, phrases.ordinal)
+                           : phrases.text(cursor == steps::kCurrent ? Phrase::CursorNone
+                                          : brief                   ? Phrase::CursorAbove
+                                                                    : Phrase::CursorAboveRoot);
+    return step.stale[cursor] ? steps::fill(phrases.text(Phrase::CursorStale), {{"value", text}})
+                              : text;
 }
 
 // "current 5, parent 3, ..."; briefly "c 5, p 3, ...", as the drawing tags them.
 std::string cursorRow(const steps::NodeNames& names, const steps::Step& step, bool brief,
-                      steps::Ordinal ordinal) {
+                      const steps::Phrasebook& phrases) {
     std::string row;
     for (int cursor = steps::kCurrent; cursor <= steps::kGreat; ++cursor) {
         row += std::string(cursor == steps::kCurrent ? "" : ", ") +
                (brief ? kShort[cursor] : steps::kCursorNames[cursor]) + " " +
-               cursorValue(names, step, cursor, brief, ordinal);
+               cursorValue(names, step, cursor, brief, phrases);
     }
     return row;
 }
@@ -143,17 +146,12 @@ void drawChangedTree(const steps::Replay& replay, const show::Neighbourhood& nea
 // insertion; stops at the first failed write.
 void explainInsertions(steps::Recorder& recorder, const Observer& observer,
                        const std::vector<int>& keys, bool color, const steps::Phrasebook& phrases) {
-    writeWrapped("", std::string("Each step: its trace line, the code line of ") +
-                         steps::insertionCodeFile() +
-                         " that wrote it, what it did and the cursors then. Cursors on the "
-                         "tree: c current, p parent, g grand, gg great; an ancestor cursor "
-                         "that holds no node stands above the root.");
+    using steps::Phrase;
+    writeWrapped("", steps::fill(phrases.text(Phrase::ExplainHeading),
+                                 {{"file", steps::insertionCodeFile()}}));
     if (keys.size() > kWholeTreeNodes) {
-        std::cout << "Past " << kWholeTreeNodes
-                  << " nodes the code line that wrote each trace line goes unnamed, the\n"
-                     "cursors are listed only when they move, in short (p above: above the\n"
-                     "root), and a changed tree is drawn only around the step, with ... for a\n"
-                     "part left out.\n";
+        std::cout << steps::fill(phrases.text(Phrase::ExplainPastWhole),
+                                 {{"nodes", std::to_string(kWholeTreeNodes)}});
     }
     steps::Replay replay(keys);
     show::Neighbourhood near(keys.size());
@@ -163,7 +161,10 @@ void explainInsertions(steps::Recorder& recorder, const Observer& observer,
         const std::vector<steps::StepWords> words =
             steps::explain(insertion, recorder.names(), phrases);
         const auto nodes = static_cast<std::size_t>(insertion.node) + 1;
-        std::cout << "\ninsert " << key << "\n";
+        std::cout << "\n"
+                  << steps::fill(phrases.text(Phrase::InsertHeading),
+                                 {{"key", std::to_string(key)}})
+                  << "\n";
         const bool brief = nodes > kWholeTreeNodes;
         for (std::size_t i = 0; i < insertion.steps.size(); ++i) {
             const steps::Step& step = insertion.steps[i];
@@ -178,7 +179,7 @@ void explainInsertions(steps::Recorder& recorder, const Observer& observer,
                 writeWrapped(head, codeLine(step));
                 writeWrapped(std::string(14, ' '), explanation);
             }
-            std::string row = cursorRow(recorder.names(), step, brief, phrases.ordinal);
+            std::string row = cursorRow(recorder.names(), step, brief, phrases);
             if (!brief || row != lastRow) {
                 writeWrapped(std::string(14, ' '), row);
                 lastRow = std::move(row);

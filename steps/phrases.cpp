@@ -205,6 +205,25 @@ const char* english(Phrase phrase) {
         case Phrase::WhyRedRoot:
             return "\u2717 the root {root} is red \u2192 it is colored black again before the "
                    "descent goes on";
+        case Phrase::ExplainHeading:
+            return "Each step: its trace line, the code line of {file} that wrote it, what it did "
+                   "and the cursors then. Cursors on the tree: c current, p parent, g grand, gg "
+                   "great; an ancestor cursor that holds no node stands above the root.";
+        case Phrase::ExplainPastWhole:
+            return "Past {nodes} nodes the code line that wrote each trace line goes unnamed, "
+                   "the\ncursors are listed only when they move, in short (p above: above the\n"
+                   "root), and a changed tree is drawn only around the step, with ... for a\n"
+                   "part left out.\n";
+        case Phrase::InsertHeading:
+            return "insert {key}";
+        case Phrase::CursorNone:
+            return "none";
+        case Phrase::CursorAbove:
+            return "above";
+        case Phrase::CursorAboveRoot:
+            return "above the root";
+        case Phrase::CursorStale:
+            return "{value} (stale)";
     }
     return "";
 }
@@ -411,6 +430,25 @@ const char* turkish(Phrase phrase) {
                    "önce {p:loc}";
         case Phrase::WhyRedRoot:
             return "\u2717 kök {root} kırmızı \u2192 iniş sürmeden önce yeniden siyaha boyanır";
+        case Phrase::ExplainHeading:
+            return "Her adım: iz satırı, onu yazan {file} kod satırı, adımın yaptığı iş ve o "
+                   "andaki imleçler. Ağaçtaki imleçler: c current, p parent, g grand, gg great; "
+                   "düğüm göstermeyen bir ata imleci kökün üstünde durur.";
+        case Phrase::ExplainPastWhole:
+            return "{nodes} düğümden sonra iz satırını yazan kod satırı anılmaz, imleçler\n"
+                   "yalnızca yer değiştirdiklerinde ve kısaca listelenir (p üstte: kökün\n"
+                   "üstünde), değişen ağaç da yalnızca adımın çevresinde çizilir; dışarıda\n"
+                   "kalan kısım ... ile gösterilir.\n";
+        case Phrase::InsertHeading:
+            return "{key} ekleniyor";
+        case Phrase::CursorNone:
+            return "boş";
+        case Phrase::CursorAbove:
+            return "üstte";
+        case Phrase::CursorAboveRoot:
+            return "kökün üstünde";
+        case Phrase::CursorStale:
+            return "{value} (eski)";
     }
     return "";
 }

@@ -107,9 +107,17 @@ enum class Phrase {
     WhyRedRedSingle,  // {x} {p} {g}
     WhyRedRedDouble,  // {x} {p} {g}
     WhyRedRoot,       // {root}
+    // The frame of --explain around the steps' words.
+    ExplainHeading,    // {file}: the code's file
+    ExplainPastWhole,  // {nodes}: lines of at most 80 columns
+    InsertHeading,     // {key}
+    CursorNone,        // current holds no node
+    CursorAbove,       // an ancestor cursor above the root, in short
+    CursorAboveRoot,
+    CursorStale,  // {value}
 };
-// The number of phrases: WhyRedRoot above is the last.
-inline constexpr int kPhraseCount = static_cast<int>(Phrase::WhyRedRoot) + 1;
+// The number of phrases: CursorStale above is the last.
+inline constexpr int kPhraseCount = static_cast<int>(Phrase::CursorStale) + 1;
 
 // A node's place among the nodes that hold its key, as its name shows it
 // once the key is held twice: "2nd" in English, "2." in Turkish.
