@@ -270,6 +270,7 @@ Moved reorient(RedBlackTree& tree, int item, TreeNode* current, TreeNode* parent
         return {chain.current, chain.parent};
     }
     // (F): current red, its children black.
+    // code panel: line flip
     chain.current->setColor(kRed);
     if (chain.current->Sol() != nullptr) {
         chain.current->Sol()->setColor(kBlack);
@@ -293,13 +294,16 @@ Moved reorient(RedBlackTree& tree, int item, TreeNode* current, TreeNode* parent
         }
         // (S), or the second half of (D): the rotation at grand.
         if (chain.great != nullptr) {
+            // code panel: line second-rotation
             chain.current = tree.rotate(item, chain.great);
         } else {
+            // code panel: line rotation-at-root
             chain.current = rotateTowardItem(tree, item, rootOf<Exact>(tree));
             makeRoot<Exact>(tree, chain.current);
         }
         chain.current->setColor(kBlack);
     }
+    // code panel: line root-black
     rootOf<Exact>(tree)->setColor(kBlack);  // (F) at the root made it red
     return {chain.current, chain.parent};
 }
@@ -390,13 +394,16 @@ void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
     chain.current = yeni;
     if (rootOf<Exact>(tree) == nullptr) {
         chain.publish();
+        // code panel: line link-root
         makeRoot<Exact>(tree, yeni);
         yeni->setColor(kBlack);
         return;
     }
     if (x < chain.parent->getKey()) {
+        // code panel: line link-left
         chain.parent->SolYap(yeni);
     } else {
+        // code panel: line link-right
         chain.parent->SagYap(yeni);
     }
     // The new node is red under parent, like a flipped node: (S) or (D) if

@@ -29,6 +29,11 @@ constexpr std::array<MarkOf, 7> kMarks{{{TraceLine::Begin, "begin"},
 // The mark above the rotation at the parent, a double rotation's first
 // half, which writes no trace line.
 constexpr const char* kFirstHalfMark = "first-rotation";
+// The marks above the statements that change the tree: the color flip, the
+// rotation calls, the root's recoloring and the links of the new node.
+constexpr std::array<const char*, 8> kChangingMarks{{"flip", "first-rotation", "second-rotation",
+                                                     "rotation-at-root", "root-black", "link-root",
+                                                     "link-left", "link-right"}};
 
 // The source line number that `name` marks. The build has checked that
 // each name is marked once; a name missing from its list is a fault here.
@@ -144,6 +149,13 @@ std::string insertionCodeJson() {
     if (all.firstHalf) {
         out += ",\"firstHalf\":" + std::to_string(all.lines[*all.firstHalf].number);
     }
+    out += ",\"changing\":{";
+    for (std::size_t i = 0; i < kChangingMarks.size(); ++i) {
+        out += i == 0 ? "" : ",";
+        appendJsonString(out, kChangingMarks[i]);
+        out += ":" + std::to_string(markedLine(kChangingMarks[i]));
+    }
+    out += "}";
     return out + "}";
 }
 

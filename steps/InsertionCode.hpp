@@ -37,8 +37,11 @@ std::optional<std::size_t> codeLineOf(TraceLine kind);
 
 // The code as JSON for the pages: {"file": F, "lines": [[NUMBER, TEXT],
 // ...], "functions": [[FIRST_LINE, NAME], ...], "writes": {TRACE_LINE:
-// NUMBER, ...}, "returns": NUMBER, "firstHalf": NUMBER}, "firstHalf" the
-// line of a double rotation's first half, which writes no trace line.
+// NUMBER, ...}, "returns": NUMBER, "firstHalf": NUMBER, "changing": {MARK:
+// NUMBER, ...}}, "firstHalf" the line of a double rotation's first half,
+// which writes no trace line, "changing" the lines of the statements that
+// change the tree (the flip, the rotations, the root's recoloring, the
+// links), by the names of their marks.
 std::string insertionCodeJson();
 
 }  // namespace steps

@@ -46,5 +46,18 @@ string(REPLACE "${mark}" "// code panel: line first-rotaton\n" misspelt "${sourc
 extract(misspelt "${misspelt}" "misspelt.cpp: '// code panel: line first-rotaton' names no line")
 string(REPLACE "${mark}" "// code panel: lines first-rotation\n" unknown "${source}")
 extract(unknown "${unknown}" "unknown.cpp:[0-9]+: '// code panel: lines first-rotation' is no code panel mark")
+# The statements that change the tree are needed as much as the trace lines.
+foreach(name IN ITEMS flip second-rotation rotation-at-root root-black link-root link-left link-right)
+  set(changing "// code panel: line ${name}\n")
+  string(FIND "${source}" "${changing}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${SOURCE} has no '${changing}': this test's premise is gone")
+  endif()
+  string(REPLACE "${changing}" "" missing "${source}")
+  extract(missing_${name} "${missing}" "missing_${name}.cpp: no '// code panel: line ${name}' mark")
+  string(REPLACE "${changing}" "${changing}${changing}" doubled "${source}")
+  extract(doubled_${name} "${doubled}"
+    "doubled_${name}.cpp: '// code panel: line ${name}' marks 2 lines")
+endforeach()
 string(REGEX REPLACE "// code panel: function [^\n]*\n" "" no_functions "${source}")
 extract(no_functions "${no_functions}" "no_functions.cpp: no '// code panel: function NAME' mark")
