@@ -318,6 +318,67 @@ test('at every step the code panel lights the source line that writes the trace 
   await page.close();
 });
 
+// Beside the trace line, the rows of the statements that changed the tree
+// carry data-change: what each step's event implies, told from the
+// recording (the step after "5" links the new node; a step that changes
+// the tree with no event and not after "5" turns the root black), and
+// checked against the text of the rows the page lights.
+test('at every step the code panel marks the statements that changed the tree', async () => {
+  let seed = 23;
+  const random = () => ((seed = (seed * 1103515245 + 12345) % 2147483648) % 30) - 15;
+  const keys = Array.from({ length: 40 }, random);  // equal keys among them
+  const data = recording(keys);
+  const steps = flatten(data);
+  const page = await newPage(browser, errors);
+  await page.goto('file://' + makePage(keys, 'changes.html'));
+  const marked = () => page.$$eval('#code-lines li[data-change]', (items) => items.map((li) =>
+    [li.dataset.change, li.querySelector('code').textContent, li.querySelector('.change')?.textContent]));
+  const rotation = /= (tree\.)?rotate\w*\(/;
+  const seen = {};
+  for (let at = 0; at < steps.length; ++at) {
+    const { step, j, key } = steps[at];
+    const where = `step ${at + 1}: ${step.line}`;
+    const afterDescent = j > 0 && steps[at - 1].step.line === '5';
+    const kind = step.event?.kind
+      ?? (afterDescent ? 'link' : step.changes.length > 0 ? 'root' : 'none');
+    for (let half = kind === 'double' ? 2 : 1; half > 0; --half) {
+      await shown(page);
+      const rows = await marked();
+      for (const [change, , tag] of rows) assert.ok(tag.endsWith(change), `${where}: the tag says ${change}`);
+      const texts = rows.map(([, text]) => text.trim());
+      const is = (changes) => assert.deepEqual(rows.map(([change]) => change), changes, where);
+      const name = half === 2 ? 'first half' : kind;
+      seen[name] = (seen[name] || 0) + 1;
+      if (name === 'none') is([]);
+      else if (name === 'flip') {
+        is(['flip']);
+        assert.match(texts[0], /^chain\.current->setColor\(kRed\);$/, where);
+      } else if (name === 'first half' || name === 'single') {
+        is(['rotation']);
+        assert.match(texts[0], rotation, where);
+      } else if (name === 'double') {
+        is(['rotation', 'rotation']);
+        assert.ok(texts.every((text) => rotation.test(text)) && texts[0] !== texts[1], `${where}: ${texts}`);
+      } else if (name === 'root') {
+        is(['root']);
+        assert.match(texts[0], /^rootOf<Exact>\(tree\)->setColor\(kBlack\);/, where);
+      } else {
+        is(['link']);
+        // Under its parent, on its key's side; or the root of an empty tree.
+        const parent = step.cursors.parent;
+        const link = parent === null ? 'makeRoot<Exact>(tree, yeni);'
+          : key < data.keys[parent] ? 'chain.parent->SolYap(yeni);' : 'chain.parent->SagYap(yeni);';
+        assert.equal(texts[0], link, where);
+      }
+      await page.keyboard.press('ArrowRight');
+    }
+  }
+  for (const name of ['none', 'flip', 'single', 'double', 'first half', 'root', 'link']) {
+    assert.ok(seen[name] > 0, `the recording holds a step of ${name}: ${JSON.stringify(seen)}`);
+  }
+  await page.close();
+});
+
 test('nodes of an equal key are named apart in the step box, the cursor list and the drawing', async () => {
   const page = await newPage(browser, errors);
   await page.goto('file://' + makePage([5, 5, 5], 'equal.html') + '#step=3.9');

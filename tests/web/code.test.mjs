@@ -2,7 +2,7 @@
 // gap between two marked regions.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { codeLineOf, codeRows, functionOf } from '../../web/page/code.js';
+import { changedLinesOf, codeLineOf, codeRows, functionOf } from '../../web/page/code.js';
 
 const code = {
   file: 'src/RedBlackTree.cpp',
@@ -29,4 +29,35 @@ test('a line stands in the function whose head comes last before it', () => {
   assert.equal(functionOf(functions, 9), null);
   assert.equal(functionOf(functions, 11), 'f');
   assert.equal(functionOf(functions, 21), 'RedBlackTree::Insert');
+});
+
+// The statements that changed the tree, from what the step records: its
+// event, its changes and its new root; node 7 is the one being inserted.
+test('a step marks the statements that changed the tree since the step before', () => {
+  const changing = {
+    flip: 30, 'first-rotation': 31, 'second-rotation': 32, 'rotation-at-root': 33,
+    'root-black': 34, 'link-root': 35, 'link-left': 36, 'link-right': 37,
+  };
+  const marked = { ...code, changing };
+  const red = (node, left = null, right = null) => ({ node, color: 1, left, right });
+  const cases = [
+    ['nothing changed', { line: 'while', changes: [] }, []],
+    ['a flip', { line: 'if oncesi', changes: [red(3)], event: { kind: 'flip', node: 3 } }, [[30, 'flip']]],
+    ['a single rotation below the root', { line: 'while sonu', changes: [red(3)], event: { kind: 'single', node: 3 } },
+      [[32, 'rotation']]],
+    ['a single rotation at the root', { line: null, changes: [red(3)], root: 4, event: { kind: 'single', node: 3 } },
+      [[33, 'rotation']]],
+    ['a double rotation: both halves', { line: 'while sonu', changes: [red(3)], event: { kind: 'double', node: 3 } },
+      [[31, 'rotation'], [32, 'rotation']]],
+    ["a double rotation's first half", { line: 'while sonu', half: true, changes: [red(3)] }, [[31, 'rotation']]],
+    ['the root black again', { line: 'while', changes: [{ node: 0, color: 0, left: 1, right: 2 }] },
+      [[34, 'root']]],
+    ['the new node left of its parent', { line: 'handle basi', changes: [red(3, 7), red(7)] }, [[36, 'link']]],
+    ['the new node right of its parent', { line: 'handle basi', changes: [red(3, 1, 7), red(7)] }, [[37, 'link']]],
+    ['the new node as the root', { line: null, changes: [{ node: 7, color: 0, left: null, right: null }], root: 7 },
+      [[35, 'link']]],
+  ];
+  for (const [name, step, expected] of cases) assert.deepEqual(changedLinesOf(marked, step, 7), expected, name);
+  assert.deepEqual(changedLinesOf(code, { line: 'if oncesi', changes: [red(3)], event: { kind: 'flip' } }, 7), [],
+    'code with no changing lines marks none');
 });

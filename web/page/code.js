@@ -1,10 +1,12 @@
 // The code panel: the library's own insertion code beside the tree, with
 // the line that wrote the step's trace line lit, at the return of Insert
 // the line that closes it, and in a double rotation's first half the line of
-// the rotation at the parent. The page carries the code in #rbtree-code,
-// taken from src/RedBlackTree.cpp at build time with those lines ({"file",
-// "lines": [[number, text], ...], "writes": {line: number}, "returns":
-// number, "firstHalf": number}); nothing here knows the code.
+// the rotation at the parent; beside it, marked apart, the statements that
+// changed the tree since the step before. The page carries the code in
+// #rbtree-code, taken from src/RedBlackTree.cpp at build time with those
+// lines ({"file", "lines": [[number, text], ...], "writes": {line: number},
+// "returns": number, "firstHalf": number, "changing": {mark: number}});
+// nothing here knows the code.
 import { $, scrollWithin } from './dom.js';
 
 // The number of the source line that wrote `step` (a first half when
@@ -15,6 +17,33 @@ export function codeLineOf(code, step) {
   else if (step.line === null) number = code.returns;
   else number = code.writes[step.line];
   return number === undefined ? null : number;
+}
+
+// The statements that changed the tree at `step`, since the step before:
+// [[line number, kind], ...], kind one of "flip", "rotation", "root" (the
+// root turned black again) and "link" (the new node linked). A first half
+// (`step.half`) made the rotation at the parent; the step of a double
+// rotation made both halves, as the step before it is the flip. A step that
+// changed the tree with no event either linked `inserted` (the node the
+// insertion links: its change, and the root or its parent's child) or
+// turned the root black after a flip at the root, the only other change
+// between two trace lines.
+export function changedLinesOf(code, step, inserted) {
+  const at = code.changing;
+  if (!at) return [];
+  if (step.half) return [[at['first-rotation'], 'rotation']];
+  const second = [at[step.root === undefined ? 'second-rotation' : 'rotation-at-root'], 'rotation'];
+  switch (step.event?.kind) {
+    case 'flip': return [[at.flip, 'flip']];
+    case 'single': return [second];
+    case 'double': return [[at['first-rotation'], 'rotation'], second];
+    default: break;
+  }
+  if (step.changes.length === 0) return [];
+  if (!step.changes.some((change) => change.node === inserted)) return [[at['root-black'], 'root']];
+  if (step.root === inserted) return [[at['link-root'], 'link']];
+  const left = step.changes.some((change) => change.left === inserted);
+  return [[at[left ? 'link-left' : 'link-right'], 'link']];
 }
 
 // The function that line `number` stands in, or null.
@@ -44,6 +73,7 @@ export class CodePanel {
     this.list = $('code-lines');
     this.code = island && island.textContent.trim() ? JSON.parse(island.textContent) : null;
     this.lit = null;
+    this.changed = [];      // the rows marked as changing the tree
     this.rows = new Map();  // line number -> its row
     if (!this.code) {
       $('code').hidden = true;
@@ -72,10 +102,12 @@ export class CodePanel {
     }
   }
 
-  // Lights the line that wrote `step` (none for no step); scrollToLit()
-  // then brings it into view.
-  show(step) {
+  // Lights the line that wrote `step` (none for no step) and marks the
+  // statements that changed the tree (`inserted`: the node the step's
+  // insertion links); scrollToLit() then brings the lit line into view.
+  show(step, inserted) {
     if (!this.code) return;
+    this.markChanges(step ? changedLinesOf(this.code, step, inserted) : []);
     const row = step ? this.rows.get(codeLineOf(this.code, step)) : undefined;
     if (row === this.lit) return;
     if (this.lit) {
@@ -90,6 +122,29 @@ export class CodePanel {
     this.where.textContent = function_ ? `${function_}, line ${number}` : `line ${number}`;
     row.classList.add('now');
     row.setAttribute('aria-current', 'step');
+  }
+
+  // Marks each row of `lines` ([[number, kind], ...]) with data-change and
+  // a tag naming the change, in words as well as in color.
+  markChanges(lines) {
+    for (const row of this.changed) {
+      delete row.dataset.change;
+      row.querySelector('.change').remove();
+    }
+    this.changed = [];
+    for (const [number, kind] of lines) {
+      const row = this.rows.get(number);
+      if (!row) continue;
+      row.dataset.change = kind;
+      const tag = document.createElement('span');
+      tag.className = 'change';
+      const said = document.createElement('span');
+      said.className = 'only-read';
+      said.textContent = 'changes the tree: ';
+      tag.append(said, kind);
+      row.appendChild(tag);
+      this.changed.push(row);
+    }
   }
 
   scrollToLit() {

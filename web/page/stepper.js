@@ -334,7 +334,7 @@ export class Stepper extends EventTarget {
     const duration = animate === false ? 0 : GLIDE_MS / Math.max(1, state.speed / 2);
     this.view.draw({ replay, entry, layout, sizes: state.sizes, found }, duration);
     this.panel.show(replay, entry, state.names);
-    this.code.show(entry.step);
+    this.code.show(entry.step, replay.insertions[entry.insertion].node);
     $('slider').value = String(target);
     $('slider').setAttribute('aria-valuetext',
       `insertion ${entry.insertion + 1}, step ${entry.index + 1} of ${replay.insertions[entry.insertion].steps.length}`);
