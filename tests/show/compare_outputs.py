@@ -8,14 +8,14 @@ each byte as it was.
 The inputs: random keys (1 to 2,000 of them), many equal keys, sorted runs
 up and down, and the extremes of int. Every format is compared (text, dot,
 svg, json, html, --explain, --steps with and without --trace); html apart
-from its scripts, whose island carries the JSON compared on its own and
-whose code may change. Exits 1 if any output differs."""
+from its scripts and styles, whose island carries the JSON compared on its
+own and whose code and looks may change. Exits 1 if any output differs."""
 import random
 import re
 import subprocess
 import sys
 
-SCRIPT = re.compile(rb'(<script[^>]*>).*?(</script>)', re.S)
+SCRIPT = re.compile(rb'(<(script|style)[^>]*>).*?(</\2>)', re.S)
 
 
 def inputs(quick):
@@ -57,7 +57,7 @@ def run(binary, args, keys):
     done = subprocess.run([binary, *args, '-'], input=text, capture_output=True, check=False)
     out = done.stdout
     if '--format' in args and args[args.index('--format') + 1] == 'html':
-        out = SCRIPT.sub(rb'\1\2', out)
+        out = SCRIPT.sub(rb'\1\3', out)
     return done.returncode, out, done.stderr
 
 
