@@ -178,7 +178,7 @@ std::string conflictOf(const Options& options) {
     if (options.language != Language::English) {
         if (format == Format::Html) {
             return "--lang tr does not go with --format html: the page speaks English only; "
-                   "--format json and --explain have the steps' words in Turkish";
+                   "--format json and --explain give the words of each step in Turkish";
         }
         if (!options.explain && format != Format::Json) {
             return "--lang tr has no effect with " +
