@@ -96,6 +96,11 @@ show::Tags cursorTags(const steps::Replay& replay, const steps::Step& step) {
     return tags;
 }
 
+// A code line as "function: statement", without its indentation.
+std::string statement(const steps::CodeLine& code) {
+    return code.function + ": " + code.text.substr(code.text.find_first_not_of(' '));
+}
+
 // The code line that wrote a step's trace line, as the code panel of the
 // page lights it: "insertTopDown: traceLine<Shown>("1\n", chain);", and
 // for the return of Insert "RedBlackTree::Insert returns".
@@ -108,7 +113,37 @@ std::string codeLine(const steps::Step& step) {
     if (!step.line) {
         return code.function + " returns";
     }
-    return code.function + ": " + code.text.substr(code.text.find_first_not_of(' '));
+    return statement(code);
+}
+
+// How --explain introduces a statement that changed the tree.
+steps::Phrase changedBy(steps::ChangeKind kind) {
+    switch (kind) {
+        case steps::ChangeKind::Rotation:
+            return steps::Phrase::ChangedByRotation;
+        case steps::ChangeKind::RootBlack:
+            return steps::Phrase::ChangedByRootBlack;
+        case steps::ChangeKind::Link:
+            return steps::Phrase::ChangedByLink;
+        case steps::ChangeKind::Flip:
+            break;
+    }
+    return steps::Phrase::ChangedByFlip;
+}
+
+// The statements that changed the tree at a step, one line each, as the
+// code panel of the page marks them: "rotation by reorient: chain.current =
+// tree.rotate(item, chain.great);".
+std::vector<std::string> changingStatements(const steps::Step& step, int inserted,
+                                            const steps::Phrasebook& phrases) {
+    const std::vector<steps::ChangingLine> changing = steps::changingLinesOf(step, inserted);
+    std::vector<std::string> lines(changing.size());
+    std::transform(changing.begin(), changing.end(), lines.begin(),
+                   [&](const steps::ChangingLine& line) {
+                       return steps::fill(phrases.text(changedBy(line.kind)),
+                                          {{"code", statement(steps::insertionCode()[line.line])}});
+                   });
+    return lines;
 }
 
 // Writes `text` in lines of at most 80 columns, the first after `first` and
@@ -177,6 +212,10 @@ void explainInsertions(steps::Recorder& recorder, const Observer& observer,
                 writeWrapped(head, explanation);
             } else {
                 writeWrapped(head, codeLine(step));
+                for (const std::string& changing :
+                     changingStatements(step, insertion.node, phrases)) {
+                    writeWrapped(std::string(14, ' '), changing);
+                }
                 writeWrapped(std::string(14, ' '), explanation);
             }
             std::string row = cursorRow(recorder.names(), step, brief, phrases);

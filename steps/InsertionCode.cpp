@@ -31,9 +31,16 @@ constexpr std::array<MarkOf, 7> kMarks{{{TraceLine::Begin, "begin"},
 constexpr const char* kFirstHalfMark = "first-rotation";
 // The marks above the statements that change the tree: the color flip, the
 // rotation calls, the root's recoloring and the links of the new node.
-constexpr std::array<const char*, 8> kChangingMarks{{"flip", "first-rotation", "second-rotation",
-                                                     "rotation-at-root", "root-black", "link-root",
-                                                     "link-left", "link-right"}};
+constexpr const char* kFlip = "flip";
+constexpr const char* kSecondRotation = "second-rotation";
+constexpr const char* kRotationAtRoot = "rotation-at-root";
+constexpr const char* kRootBlack = "root-black";
+constexpr const char* kLinkRoot = "link-root";
+constexpr const char* kLinkLeft = "link-left";
+constexpr const char* kLinkRight = "link-right";
+constexpr std::array<const char*, 8> kChangingMarks{{kFlip, kFirstHalfMark, kSecondRotation,
+                                                     kRotationAtRoot, kRootBlack, kLinkRoot,
+                                                     kLinkLeft, kLinkRight}};
 
 // The source line number that `name` marks. The build has checked that
 // each name is marked once; a name missing from its list is a fault here.
@@ -106,6 +113,45 @@ const std::vector<CodeLine>& insertionCode() { return code().lines; }
 
 std::optional<std::size_t> codeLineOf(TraceLine kind) {
     return code().byKind[static_cast<std::size_t>(kind)];
+}
+
+std::vector<ChangingLine> changingLinesOf(const Step& step, int inserted) {
+    const auto at = [](const char* mark, ChangeKind kind) {
+        const std::optional<std::size_t> line = indexOf(code().lines, markedLine(mark));
+        if (!line) {
+            throw std::logic_error(std::string("code panel: line ") + mark + " outside the code");
+        }
+        return ChangingLine{*line, kind};
+    };
+    // The rotation at grand: the second half of a double rotation, and at
+    // the root when it made a new root.
+    const auto rotationAtGrand = [&] {
+        return at(step.root ? kRotationAtRoot : kSecondRotation, ChangeKind::Rotation);
+    };
+    if (step.event) {
+        switch (step.event->kind) {
+            case EventKind::Flip:
+                return {at(kFlip, ChangeKind::Flip)};
+            case EventKind::Single:
+                return {rotationAtGrand()};
+            case EventKind::Double:
+                return {at(kFirstHalfMark, ChangeKind::Rotation), rotationAtGrand()};
+        }
+    }
+    const auto changes = [&](auto&& test) {
+        return std::any_of(step.changes.begin(), step.changes.end(), test);
+    };
+    if (step.changes.empty()) {
+        return {};
+    }
+    if (!changes([&](const Change& change) { return change.node == inserted; })) {
+        return {at(kRootBlack, ChangeKind::RootBlack)};
+    }
+    if (step.root == inserted) {
+        return {at(kLinkRoot, ChangeKind::Link)};
+    }
+    const bool left = changes([&](const Change& change) { return change.state.left == inserted; });
+    return {at(left ? kLinkLeft : kLinkRight, ChangeKind::Link)};
 }
 
 std::string insertionCodeJson() {

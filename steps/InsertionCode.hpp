@@ -35,6 +35,23 @@ const std::vector<CodeLine>& insertionCode();
 // An index into insertionCode().
 std::optional<std::size_t> codeLineOf(TraceLine kind);
 
+// What a statement that changes the tree does: the color flip, a rotation
+// call, the root's recoloring after a flip at the root, the new node's link.
+enum class ChangeKind { Flip, Rotation, RootBlack, Link };
+struct ChangingLine {
+    std::size_t line;  // an index into insertionCode()
+    ChangeKind kind;
+};
+
+// The statements that changed the tree at `step`, since the step before,
+// in the order they ran; `inserted` is the node the insertion links. The
+// step of a flip made the flip; that of a rotation made its calls (both
+// halves of a double rotation, as the step before it is the flip's). A
+// step that changed the tree with no event either linked the new node (its
+// change, and the root or its parent's child) or turned the root black after
+// a flip at the root, the only other change between two trace lines.
+std::vector<ChangingLine> changingLinesOf(const Step& step, int inserted);
+
 // The code as JSON for the pages: {"file": F, "lines": [[NUMBER, TEXT],
 // ...], "functions": [[FIRST_LINE, NAME], ...], "writes": {TRACE_LINE:
 // NUMBER, ...}, "returns": NUMBER, "firstHalf": NUMBER, "changing": {MARK:

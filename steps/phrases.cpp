@@ -206,16 +206,25 @@ const char* english(Phrase phrase) {
             return "\u2717 the root {root} is red \u2192 it is colored black again before the "
                    "descent goes on";
         case Phrase::ExplainHeading:
-            return "Each step: its trace line, the code line of {file} that wrote it, what it did "
-                   "and the cursors then. Cursors on the tree: c current, p parent, g grand, gg "
+            return "Each step: its trace line, the code line of {file} that wrote it, the "
+                   "statements that changed the tree since the step before, what it did and the "
+                   "cursors then. Cursors on the tree: c current, p parent, g grand, gg "
                    "great; an ancestor cursor that holds no node stands above the root.";
         case Phrase::ExplainPastWhole:
-            return "Past {nodes} nodes the code line that wrote each trace line goes unnamed, "
-                   "the\ncursors are listed only when they move, in short (p above: above the\n"
-                   "root), and a changed tree is drawn only around the step, with ... for a\n"
-                   "part left out.\n";
+            return "Past {nodes} nodes the code lines, of the trace line and of the changes, go\n"
+                   "unnamed, the cursors are listed only when they move, in short (p above:\n"
+                   "above the root), and a changed tree is drawn only around the step, with\n"
+                   "... for a part left out.\n";
         case Phrase::InsertHeading:
             return "insert {key}";
+        case Phrase::ChangedByFlip:
+            return "color flip by {code}";
+        case Phrase::ChangedByRotation:
+            return "rotation by {code}";
+        case Phrase::ChangedByRootBlack:
+            return "root turned black by {code}";
+        case Phrase::ChangedByLink:
+            return "new node linked by {code}";
         case Phrase::CursorNone:
             return "none";
         case Phrase::CursorAbove:
@@ -431,16 +440,25 @@ const char* turkish(Phrase phrase) {
         case Phrase::WhyRedRoot:
             return "\u2717 kök {root} kırmızı \u2192 iniş sürmeden önce yeniden siyaha boyanır";
         case Phrase::ExplainHeading:
-            return "Her adım: iz satırı, onu yazan {file} kod satırı, adımın yaptığı iş ve o "
-                   "andaki imleçler. Ağaçtaki imleçler: c current, p parent, g grand, gg great; "
+            return "Her adım: iz satırı, onu yazan {file} kod satırı, önceki adımdan bu yana "
+                   "ağacı değiştiren deyimler, adımın yaptığı iş ve o andaki imleçler. Ağaçtaki "
+                   "imleçler: c current, p parent, g grand, gg great; "
                    "düğüm göstermeyen bir ata imleci kökün üstünde durur.";
         case Phrase::ExplainPastWhole:
-            return "{nodes} düğümden sonra iz satırını yazan kod satırı anılmaz, imleçler\n"
-                   "yalnızca yer değiştirdiklerinde ve kısaca listelenir (p üstte: kökün\n"
-                   "üstünde), değişen ağaç da yalnızca adımın çevresinde çizilir; dışarıda\n"
-                   "kalan kısım ... ile gösterilir.\n";
+            return "{nodes} düğümden sonra iz satırını yazan ve ağacı değiştiren kod satırları\n"
+                   "anılmaz, imleçler yalnızca yer değiştirdiklerinde ve kısaca listelenir (p\n"
+                   "üstte: kökün üstünde), değişen ağaç da yalnızca adımın çevresinde çizilir;\n"
+                   "dışarıda kalan kısım ... ile gösterilir.\n";
         case Phrase::InsertHeading:
             return "{key} ekleniyor";
+        case Phrase::ChangedByFlip:
+            return "renk değişimini yapan: {code}";
+        case Phrase::ChangedByRotation:
+            return "dönüşü yapan: {code}";
+        case Phrase::ChangedByRootBlack:
+            return "kökü siyaha boyayan: {code}";
+        case Phrase::ChangedByLink:
+            return "yeni düğümü bağlayan: {code}";
         case Phrase::CursorNone:
             return "boş";
         case Phrase::CursorAbove:

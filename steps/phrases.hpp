@@ -108,11 +108,15 @@ enum class Phrase {
     WhyRedRedDouble,  // {x} {p} {g}
     WhyRedRoot,       // {root}
     // The frame of --explain around the steps' words.
-    ExplainHeading,    // {file}: the code's file
-    ExplainPastWhole,  // {nodes}: lines of at most 80 columns
-    InsertHeading,     // {key}
-    CursorNone,        // current holds no node
-    CursorAbove,       // an ancestor cursor above the root, in short
+    ExplainHeading,      // {file}: the code's file
+    ExplainPastWhole,    // {nodes}: lines of at most 80 columns
+    InsertHeading,       // {key}
+    ChangedByFlip,       // {code}: the statement that made the change
+    ChangedByRotation,   // {code}
+    ChangedByRootBlack,  // {code}
+    ChangedByLink,       // {code}
+    CursorNone,          // current holds no node
+    CursorAbove,         // an ancestor cursor above the root, in short
     CursorAboveRoot,
     CursorStale,  // {value}
 };

@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <random>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -409,6 +410,84 @@ TEST(InsertionCodeTest, TheFirstHalfOfADoubleRotationIsTheRotationAtTheParent) {
     EXPECT_NE(line->text.find("chain.parent = tree.rotate(item, chain.grand);"), std::string::npos)
         << line->text;
     EXPECT_EQ(line->function, "reorient");
+}
+
+// At every step of random insertions with equal keys, the statements named
+// as having changed the tree are what the step's facts imply, told apart
+// from how they are found: the step after "5" links the new node (under its
+// parent on its key's side, or as the root of an empty tree), a step that
+// changes the tree with no event turns the root black, a flip and each
+// rotation are theirs; checked against the text of the marked lines.
+TEST(InsertionCodeTest, EveryStepNamesTheStatementsThatChangedTheTree) {
+    using steps::ChangeKind;
+    const std::vector<steps::CodeLine>& code = steps::insertionCode();
+    const std::regex rotation(R"(= (tree\.)?rotate\w*\()");
+    std::mt19937 rng(29);
+    std::map<std::string, int> seen;
+    for (int run = 0; run < 10; ++run) {
+        steps::Recorder recorder;
+        std::map<int, int> keyOf;  // by node
+        for (int i = 0; i < 60; ++i) {
+            const int key = static_cast<int>(rng() % 30);
+            const steps::Insertion insertion = recorder.insert(key);
+            keyOf[insertion.node] = key;
+            bool afterDescent = false;
+            for (const Step& step : insertion.steps) {
+                const std::vector<steps::ChangingLine> lines =
+                    steps::changingLinesOf(step, insertion.node);
+                std::vector<ChangeKind> kinds;
+                std::vector<std::string> texts;
+                for (const steps::ChangingLine& line : lines) {
+                    kinds.push_back(line.kind);
+                    const std::string& text = code.at(line.line).text;
+                    texts.push_back(text.substr(text.find_first_not_of(' ')));
+                }
+                const std::string where =
+                    std::to_string(key) + ", " + step.line.value_or("(returns)");
+                std::string name = "none";
+                if (step.event) {
+                    name = step.event->kind == steps::EventKind::Flip     ? "flip"
+                           : step.event->kind == steps::EventKind::Single ? "single"
+                                                                          : "double";
+                } else if (afterDescent) {
+                    name = "link";
+                } else if (!step.changes.empty()) {
+                    name = "root";
+                }
+                ++seen[name];
+                if (name == "none") {
+                    EXPECT_TRUE(lines.empty()) << where;
+                } else if (name == "flip") {
+                    ASSERT_EQ(kinds, std::vector{ChangeKind::Flip}) << where;
+                    EXPECT_EQ(texts[0], "chain.current->setColor(kRed);") << where;
+                } else if (name == "single") {
+                    ASSERT_EQ(kinds, std::vector{ChangeKind::Rotation}) << where;
+                    EXPECT_TRUE(std::regex_search(texts[0], rotation)) << where << ": " << texts[0];
+                } else if (name == "double") {
+                    ASSERT_EQ(kinds, std::vector(2, ChangeKind::Rotation)) << where;
+                    EXPECT_EQ(texts[0], "chain.parent = tree.rotate(item, chain.grand);") << where;
+                    EXPECT_TRUE(std::regex_search(texts[1], rotation)) << where << ": " << texts[1];
+                    EXPECT_NE(texts[0], texts[1]) << where;
+                } else if (name == "root") {
+                    ASSERT_EQ(kinds, std::vector{ChangeKind::RootBlack}) << where;
+                    EXPECT_EQ(texts[0].rfind("rootOf<Exact>(tree)->setColor(kBlack);", 0), 0U)
+                        << where;
+                } else {
+                    ASSERT_EQ(kinds, std::vector{ChangeKind::Link}) << where;
+                    const int above = step.cursors[steps::kParent];
+                    const std::string link = above == steps::kNoNode
+                                                 ? "makeRoot<Exact>(tree, yeni);"
+                                             : key < keyOf[above] ? "chain.parent->SolYap(yeni);"
+                                                                  : "chain.parent->SagYap(yeni);";
+                    EXPECT_EQ(texts[0], link) << where;
+                }
+                afterDescent = step.kind == steps::TraceLine::DescentOver;
+            }
+        }
+    }
+    for (const char* name : {"none", "flip", "single", "double", "root", "link"}) {
+        EXPECT_GT(seen[name], 0) << "no step of " << name;
+    }
 }
 
 // The tree as a replay of the changes sees it, against the live tree, at
