@@ -233,6 +233,17 @@ void makeRoot(RedBlackTree& tree, TreeNode* p) {
     }
 }
 
+// A reorientation inlines the rotations it makes: RedBlackTree::rotate is an
+// exported function that g++ keeps out of line, so each rotation cost a call,
+// and item had to be kept in memory for its const int&. Inlined, a muted
+// insertion of 10,000 keys takes 368.9 instead of 377.5 instructions with
+// random keys, 520.4 instead of 534.3 with ascending ones (librbtree.a, g++
+// -O2, bench/count-instructions). Only reorient is flattened: flattening the
+// whole insertion made its descent slower (394.6 and 563.2).
+template <bool Shown, bool Exact>
+[[gnu::flatten]] Moved reorient(RedBlackTree& tree, int item, TreeNode* current, TreeNode* parent,
+                                TreeNode* grand, TreeNode* great);
+
 // code panel: begin (the stepper page shows the code between such marks)
 // Rotates k with its child on item's side and returns the new top, that child.
 // code panel: function rotateTowardItem
