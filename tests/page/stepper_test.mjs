@@ -51,6 +51,25 @@ function expectedTags(data, step) {
   return tags;
 }
 
+// Whether the code panel shows its lit row and the rows that changed the
+// tree (all of them when they fit in the list together, else the changed
+// rows), and the trace list its current line.
+function litInView(page) {
+  return page.evaluate(() => {
+    const inView = (list) => (row) => {
+      const box = list.getBoundingClientRect();
+      return row.top >= box.top - 1 && row.bottom <= box.bottom + 1;
+    };
+    const code = document.querySelector('#code-lines');
+    const changed = Array.from(code.querySelectorAll('li[data-change]'), (li) => li.getBoundingClientRect());
+    const rows = [code.querySelector('li.now').getBoundingClientRect(), ...changed];
+    const fit = Math.max(...rows.map((r) => r.bottom)) - Math.min(...rows.map((r) => r.top)) <= code.clientHeight;
+    const trace = document.querySelector('#trace');
+    return [(fit ? rows : changed).every(inView(code)),
+      inView(trace)(trace.querySelector('li.now').getBoundingClientRect())];
+  });
+}
+
 before(async () => {
   browser = await openBrowser();
   dir = mkdtempSync(join(tmpdir(), 'rbtree-page-'));
@@ -278,7 +297,7 @@ test('the page fits 400 px with the root and the explanation in view', async () 
 // of that code holding the line's literal ("while" is written by the line
 // with "while\n"), and at the return of Insert the brace that closes
 // RedBlackTree::Insert.
-test('at every step the code panel lights the source line that writes the trace line, in view', async () => {
+test('at every step the code panel lights the source line that writes the trace line, in view with the changed rows', async () => {
   let seed = 19;
   const random = () => ((seed = (seed * 1103515245 + 12345) % 2147483648) % 40) - 20;
   const keys = Array.from({ length: 30 }, random);  // equal keys among them
@@ -299,19 +318,12 @@ test('at every step the code panel lights the source line that writes the trace 
     assert.equal(holding.length, 1, `one line writes "${line}"`);
     return holding[0][0];
   };
-  // Whether the lit code line and the current trace line lie within their
-  // lists' scrolled boxes.
-  const litInView = () => page.evaluate(() => ['#code-lines', '#trace'].map((list) => {
-    const box = document.querySelector(list).getBoundingClientRect();
-    const item = document.querySelector(`${list} li.now`).getBoundingClientRect();
-    return item.top >= box.top - 1 && item.bottom <= box.bottom + 1;
-  }));
   for (let at = 0; at < steps.length; ++at) {
     const { step } = steps[at];
     const expected = step.line === null ? closesInsert[0] : writer(step.line);
     for (let half = step.event?.kind === 'double' ? 2 : 1; half > 0; --half) {
       assert.equal((await shown(page)).code, half === 2 ? rotation[0][0] : expected, `step ${at + 1}: ${step.line}`);
-      assert.deepEqual(await litInView(), [true, true], `step ${at + 1}: the code line and the trace line in view`);
+      assert.deepEqual(await litInView(page), [true, true], `step ${at + 1}: the code line and the trace line in view`);
       await page.keyboard.press('ArrowRight');
     }
   }
@@ -349,6 +361,7 @@ test('at every step the code panel marks the statements that changed the tree', 
       const is = (changes) => assert.deepEqual(rows.map(([change]) => change), changes, where);
       const name = half === 2 ? 'first half' : kind;
       seen[name] = (seen[name] || 0) + 1;
+      assert.deepEqual(await litInView(page), [true, true], `${where}: the lit and changed rows in view`);
       if (name === 'none') is([]);
       else if (name === 'flip') {
         is(['flip']);
@@ -667,18 +680,23 @@ test('at 400 px nothing covers the labels, and a resize keeps the lit lines in v
     await page.waitForSelector('#tree[aria-busy="false"]');
     assert.deepEqual(await covered(), [], hash);
   }
-  const litInView = () => page.evaluate(() => ['#code-lines', '#trace'].map((list) => {
-    const box = document.querySelector(list).getBoundingClientRect();
-    const item = document.querySelector(`${list} li.now`).getBoundingClientRect();
-    return item.top >= box.top - 1 && item.bottom <= box.bottom + 1;
-  }));
   for (const [from, to] of [[1200, 400], [400, 1200]]) {
     await page.setViewport({ width: from, height: 900 });
     await page.goto(`file://${file}#step=12`);  // Insert returns: the last line of Insert, far down
     await page.waitForFunction(() => document.body.dataset.ready === 'true');
     await page.setViewport({ width: to, height: 900 });
     await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-    assert.deepEqual(await litInView(), [true, true], `from ${from} to ${to} px`);
+    assert.deepEqual(await litInView(page), [true, true], `from ${from} to ${to} px`);
+  }
+  // Keys 3 2 1 end on the return of Insert, far below the rotation at the
+  // root that made the step's change.
+  const far = makePage([3, 2, 1], 'far.html');
+  for (const width of [1200, 400]) {
+    await page.setViewport({ width, height: 900 });
+    await page.goto(`file://${far}#step=3.9`);
+    await page.waitForFunction(() => document.body.dataset.ready === 'true');
+    assert.equal(await page.$eval('#code-lines li[data-change]', (li) => li.dataset.change), 'rotation');
+    assert.deepEqual(await litInView(page), [true, true], `${width} px: the rotation's row in view`);
   }
   await page.close();
 });

@@ -2,7 +2,7 @@
 // gap between two marked regions.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { changedLinesOf, codeLineOf, codeRows, functionOf } from '../../web/page/code.js';
+import { changedLinesOf, codeLineOf, codeRows, functionOf, scrollTopShowing } from '../../web/page/code.js';
 
 const code = {
   file: 'src/RedBlackTree.cpp',
@@ -60,4 +60,25 @@ test('a step marks the statements that changed the tree since the step before', 
   for (const [name, step, expected] of cases) assert.deepEqual(changedLinesOf(marked, step, 7), expected, name);
   assert.deepEqual(changedLinesOf(code, { line: 'if oncesi', changes: [red(3)], event: { kind: 'flip' } }, 7), [],
     'code with no changing lines marks none');
+});
+
+test('the code list scrolls to show the lit row and the changed rows, else the changed rows', () => {
+  const row = (top) => ({ top, bottom: top + 20 });
+  // [why, scrollTop, lit, changed, expected scrollTop]; the list is 300 px high.
+  const cases = [
+    ['nothing lit stays put', 50, null, [], 50],
+    ['all in view stays put', 100, row(150), [row(350)], 100],
+    ['the lit row alone, at a third', 0, row(1000), [], 900],
+    ['both fit: the lit row at a third, the changed row still in view', 0, row(1000), [row(1200)], 920],
+    ['both fit, the changed row above: the lit row at a third', 0, row(1000), [row(950)], 900],
+    ['both fit only with the lit row low', 0, row(1000), [row(720)], 720],
+    ['too far apart: the changed row at a third', 0, row(100), [row(1500)], 1400],
+    ['too far apart, the changed row already in view stays put', 1400, row(100), [row(1500)], 1400],
+    ['two changed rows and the lit row far above: both changed rows', 0, row(100), [row(1500), row(1560)], 1400],
+    ['changed rows that do not fit together: the first at the top', 0, row(100), [row(1000), row(1500)], 1000],
+    ['no lit row: the changed rows', 0, null, [row(800)], 700],
+  ];
+  for (const [why, scrollTop, lit, changed, expected] of cases) {
+    assert.equal(scrollTopShowing(scrollTop, 300, lit, changed), expected, why);
+  }
 });

@@ -7,7 +7,7 @@
 // lines ({"file", "lines": [[number, text], ...], "writes": {line: number},
 // "returns": number, "firstHalf": number, "changing": {mark: number}});
 // nothing here knows the code.
-import { $, scrollWithin } from './dom.js';
+import { $ } from './dom.js';
 
 // The number of the source line that wrote `step` (a first half when
 // `step.half`), or null.
@@ -64,6 +64,28 @@ export function codeRows(code) {
     rows.push({ number, text });
   });
   return rows;
+}
+
+// Where a list `height` px high, scrolled to `scrollTop`, is to scroll so
+// that its lit row and the rows that changed the tree (`lit` or null,
+// `changed`: {top, bottom} within the list) are in view: all of them when
+// they fit, else the changed rows, else the first of those at the top. A
+// list already showing them stays put; one that must move places the lit
+// row (else the first changed row) a third of the way down, where that
+// keeps the others in view.
+export function scrollTopShowing(scrollTop, height, lit, changed) {
+  const span = (rows) => ({
+    top: Math.min(...rows.map((row) => row.top)),
+    bottom: Math.max(...rows.map((row) => row.bottom)),
+  });
+  const all = [lit, ...changed].filter(Boolean);
+  if (all.length === 0) return scrollTop;
+  const whole = span(all);
+  const fits = whole.bottom - whole.top <= height || changed.length === 0;
+  const wanted = fits ? whole : span(changed);
+  if (wanted.top >= scrollTop && wanted.bottom <= scrollTop + height) return scrollTop;
+  const focus = fits && lit ? lit : changed[0];
+  return Math.min(wanted.top, Math.max(wanted.bottom - height, focus.top - height / 3));
 }
 
 export class CodePanel {
@@ -147,7 +169,11 @@ export class CodePanel {
     }
   }
 
+  // Brings the lit row and the rows that changed the tree into the list's
+  // view (scrollTopShowing).
   scrollToLit() {
-    if (this.lit) scrollWithin(this.list, this.lit, 1 / 3);
+    const box = (row) => ({ top: row.offsetTop, bottom: row.offsetTop + row.offsetHeight });
+    this.list.scrollTop = scrollTopShowing(this.list.scrollTop, this.list.clientHeight,
+      this.lit && box(this.lit), this.changed.map(box));
   }
 }
