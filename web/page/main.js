@@ -4,7 +4,9 @@ import { $ } from './dom.js';
 import { readIsland } from './island.js';
 import { Stepper } from './stepper.js';
 import { Practice } from './practice.js';
+import { sayPage } from './language.js';
 
+sayPage();
 const opened = location.hash;  // before load() writes the address of its first step
 const stepper = new Stepper();
 new Practice(stepper);

@@ -13,6 +13,7 @@ import { NodeNames } from './names.js';
 import { firstHalf, isDouble } from './phases.js';
 import { changesNothing, changesTree, isFlipOrRotation } from './pacing.js';
 import { Tree234View } from './tree234view.js';
+import { say } from './words.js';
 
 const CONTROLS = ['first', 'prev-insertion', 'prev-step', 'play', 'next-step', 'next-insertion', 'last', 'prev-event',
   'next-event', 'slider'];
@@ -277,13 +278,13 @@ export class Stepper extends EventTarget {
       state.timer = setTimeout(tick, (idle ? PLAY_IDLE_MS : PLAY_STEP_MS) / state.speed);
     };
     state.timer = setTimeout(tick, PLAY_FIRST_MS / state.speed);
-    $('play').innerHTML = '&#x23F8; Pause';
+    $('play').textContent = say('controls.pause');
   }
 
   stopPlaying() {
     clearTimeout(this.state.timer);
     this.state.timer = null;
-    $('play').innerHTML = '&#x25B6; Play';
+    $('play').textContent = say('controls.play');
   }
 
   // Marks `found` ({node, label}, or null for nothing) on the tree that all

@@ -9,6 +9,7 @@ import { Stepper } from '../page/stepper.js';
 import { Practice } from '../page/practice.js';
 import { parseKeys } from './keys.js';
 import { Queries } from './queries.js';
+import { sayPage } from '../page/language.js';
 
 const MOST_KEYS = 10000;
 // Up to this many keys every insertion is recorded at once, so that
@@ -294,6 +295,7 @@ function startPlayground(stepper, hash) {
   });
 }
 
+sayPage();
 const stepper = new Stepper();
 new Practice(stepper);
 startPlayground(stepper, location.hash);

@@ -1,0 +1,316 @@
+// The words of the pages' interface, in each language the pages speak: one
+// table per language with the same keys. A word may hold slots, "{name}",
+// filled when it is said; both forms of a word have the same slots, and a
+// word ending in ".html" holds markup, the same elements in both forms.
+// The step texts are not here: they come with the recording, made by the
+// library's words pass. Pure: no DOM.
+
+export const LANGUAGES = ['en', 'tr'];
+
+export const WORDS = {
+  en: {
+    'page.heading': 'Red-black tree, one step at a time',
+    'page.intro.html': 'Top-down insertion walks down from the root once. On the way it recolors every node ' +
+      'that has two red children and rotates where that puts a red node under a red parent; at the bottom it ' +
+      'links the new node. Every trace line the library writes is one step here, with the four cursors it ' +
+      'moves: <span class="cursor-name current">current</span>, <span class="cursor-name parent">parent</span>, ' +
+      '<span class="cursor-name grand">grand</span> and <span class="cursor-name great">great</span>.',
+    'language.label': 'Language',
+    'playground.label': 'Your keys',
+    'playground.intro': 'Type your own keys. Each one is inserted by the project\u2019s own C++ library, compiled ' +
+      'to WebAssembly and running in this page, and every trace line it writes becomes a step below. The ' +
+      'address keeps the keys, so a link makes the same tree.',
+    'playground.keys': 'Keys to insert',
+    'playground.keys.example': 'e.g. 27 or 5, 3, 8',
+    'playground.insert': 'Insert',
+    'playground.random': '10 random keys',
+    'playground.undo': 'Undo',
+    'playground.reset': 'Reset',
+    'queries.summary': 'Ask the tree: queries and listings',
+    'queries.key': 'Key',
+    'queries.key.example': 'key',
+    'queries.search': 'Search',
+    'queries.successor': 'Successor',
+    'queries.predecessor': 'Predecessor',
+    'queries.minimum': 'Minimum',
+    'queries.maximum': 'Maximum',
+    'queries.preorder': 'Pre-order',
+    'queries.inorder': 'In-order',
+    'queries.postorder': 'Post-order',
+    'controls.label': 'Steps',
+    'controls.first': 'First step',
+    'controls.first.title': 'First step (Home)',
+    'controls.prev-insertion': 'Previous insertion',
+    'controls.prev-insertion.title': 'Previous insertion (Page Up or \u2191)',
+    'controls.prev-step': 'Previous step',
+    'controls.prev-step.title': 'Previous step (\u2190)',
+    'controls.play': '\u25b6 Play',
+    'controls.pause': '\u23f8 Pause',
+    'controls.play.title': 'Play or pause (Space)',
+    'controls.next-step': 'Next step',
+    'controls.next-step.title': 'Next step (\u2192)',
+    'controls.next-insertion': 'Next insertion',
+    'controls.next-insertion.title': 'Next insertion (Page Down or \u2193)',
+    'controls.last': 'Last step',
+    'controls.last.title': 'Last step (End)',
+    'controls.prev-event': '\u25c0 flip/rotation',
+    'controls.prev-event.title': 'Previous flip or rotation (P)',
+    'controls.next-event': 'flip/rotation \u25b6',
+    'controls.next-event.title': 'Next flip or rotation (N)',
+    'controls.speed': 'Speed',
+    'controls.speed.title': 'Playing speed (+ and -)',
+    'controls.changes-only': 'Changes only',
+    'controls.changes-only.title': 'The step buttons and Play skip the steps that leave the tree as it was',
+    'controls.practice': 'Practice',
+    'controls.practice.title': 'Before each flip or rotation the page asks what happens next',
+    'controls.view234': '2-3-4 view',
+    'controls.view234.title': 'Show the same tree as a 2-3-4 tree beside it',
+    'controls.slider': 'All steps',
+    'camera.label': 'View of the tree',
+    'camera.zoom-out': 'Zoom out',
+    'camera.zoom-out.title': 'Zoom out (or the mouse wheel)',
+    'camera.zoom-in': 'Zoom in',
+    'camera.zoom-in.title': 'Zoom in (or the mouse wheel)',
+    'camera.whole': 'Whole tree',
+    'camera.whole.title': 'Show the whole tree; press again to follow the cursors',
+    'camera.path': 'Path from root',
+    'camera.path.title': 'Draw the path from the root down to the cursors; press again to fold it',
+    'overview.title': 'The whole tree: the box is what the view shows',
+    'tree.title': 'The tree at this step',
+    'view234.heading': 'The same tree as a 2-3-4 tree',
+    'view234.hint': 'A black node and its red children are one 2-3-4 node of one to three keys.',
+    'now.label': 'This step',
+    'question.kinds': 'What happens next',
+    'question.nothing': 'Nothing',
+    'question.flip': 'Color flip',
+    'question.single': 'Single rotation',
+    'question.double': 'Double rotation',
+    'question.link': 'Link the new node',
+    'question.hint': 'Where: the node flipped; the top node a rotation turns at (for a double rotation, the ' +
+      'grandparent, where it ends); the parent the new node is linked under.',
+    'question.at': 'At',
+    'question.key': 'or type its key',
+    'question.click': 'or click the node on the tree',
+    'question.check': 'Check (Enter)',
+    'question.skip': 'Show the answer (\u2192)',
+    'legend.summary': 'What the words mean',
+    'legend.list.html':
+      '<dt><span class="cursor-name current">current</span></dt>' +
+      '<dd>the node being looked at; the new key goes left or right from it.</dd>' +
+      '<dt><span class="cursor-name parent">parent</span>, <span class="cursor-name grand">grand</span>, ' +
+      '<span class="cursor-name great">great</span></dt>' +
+      '<dd>the nodes one, two and three levels above current. A rotation at grand hangs its new top under ' +
+      'great.</dd>' +
+      '<dt>above the root</dt>' +
+      '<dd>where a cursor stands while there is no node that high above current.</dd>' +
+      '<dt>stale</dt>' +
+      '<dd>a cursor that lags behind: not the node just above the cursor below it. After a rotation grand and ' +
+      'great stand on or below parent for up to two passes. This is harmless: only a reorientation reads ' +
+      'them, and the next two nodes down never have two red children (the first is red, so its children are ' +
+      'black; the flip just turned the second black, and its children were black already), so none comes ' +
+      'before the cursors are in line again.</dd>' +
+      '<dt>pass</dt>' +
+      '<dd>one move down: all four cursors step one level down, and current is checked for two red ' +
+      'children.</dd>' +
+      '<dt>reorient</dt>' +
+      '<dd>the fix at a node with two red children: a color flip (the node turns red, its children black), ' +
+      'then a rotation if that leaves a red node under a red parent.</dd>' +
+      '<dt>empty link</dt>' +
+      '<dd>a missing child. When current steps onto one the descent is over, and the new node is linked ' +
+      'there.</dd>' +
+      '<dt>The trace lines</dt>' +
+      '<dd><code>1</code> start at the root; <code>while</code> a step down; <code>handle basi</code> start ' +
+      'of handle (a reorientation begins); <code>if oncesi</code> before the if (colors flipped; a rotation ' +
+      'may follow); <code>while sonu</code> end of while (the end of a pass); <code>5</code> the descent is ' +
+      'over.</dd>' +
+      '<dt>Names in the code (Turkish)</dt>' +
+      '<dd><code>Sol</code> left, <code>Sag</code> right, <code>Kok</code> root, <code>SolYap</code> / ' +
+      '<code>SagYap</code> set left / set right, <code>kokYap</code> set root, <code>yeni</code> new (the ' +
+      'node being inserted).</dd>' +
+      '<dt>(F), (S), (D) in the comments</dt>' +
+      '<dd>the three cases: (F) color flip, (S) single rotation, (D) double rotation.</dd>',
+    'code.heading': 'The code that ran:',
+    'code.label': 'The insertion code',
+    'panel.trace': 'Trace lines of this insertion',
+    'panel.rules': 'The red-black rules at this step',
+    'footer.keys.html': 'Keys: \u2190 \u2192 step, \u2191 \u2193 or Page Up / Page Down insertion, P / N ' +
+      'previous / next flip or rotation, Home / End first / last, Space play, + and - speed. "Changes only" ' +
+      'steps and plays through the steps that change the tree; Play passes quickly over steps that change ' +
+      'nothing. The address names the step shown (<code>#step=3</code>: the tree after the third insertion; ' +
+      '<code>#step=3.5</code>: its fifth step), so a link opens this very moment. A gold ring marks the ' +
+      'nodes that changed in the step; the path the insertion came down is drawn thick. Practice asks before ' +
+      'each flip or rotation and link what happens next: 1 to 5 pick an answer, Enter checks it, \u2192 shows ' +
+      'it.',
+  },
+  tr: {
+    'page.heading': 'K\u0131rm\u0131z\u0131-siyah a\u011fa\u00e7, ad\u0131m ad\u0131m',
+    'page.intro.html': 'Yukar\u0131dan a\u015fa\u011f\u0131 ekleme k\u00f6kten bir kez a\u015fa\u011f\u0131 iner. Yolda iki \u00e7ocu\u011fu da k\u0131rm\u0131z\u0131 olan her ' +
+      'd\u00fc\u011f\u00fcm\u00fcn renklerini de\u011fi\u015ftirir; bu, k\u0131rm\u0131z\u0131 bir ebeveynin alt\u0131nda k\u0131rm\u0131z\u0131 bir d\u00fc\u011f\u00fcm b\u0131rak\u0131rsa orada ' +
+      'd\u00f6n\u00fc\u015f yapar; en altta da yeni d\u00fc\u011f\u00fcm\u00fc ba\u011flar. K\u00fct\u00fcphanenin yazd\u0131\u011f\u0131 her iz sat\u0131r\u0131 burada bir ad\u0131md\u0131r ve ' +
+      'ad\u0131mlarda kodun d\u00f6rt imleci g\u00f6r\u00fcn\u00fcr: <span class="cursor-name current">current</span>, ' +
+      '<span class="cursor-name parent">parent</span>, <span class="cursor-name grand">grand</span> ve ' +
+      '<span class="cursor-name great">great</span>.',
+    'language.label': 'Dil',
+    'playground.label': 'Sizin anahtarlar\u0131n\u0131z',
+    'playground.intro': 'Kendi anahtarlar\u0131n\u0131z\u0131 yaz\u0131n. Her birini projenin kendi C++ k\u00fct\u00fcphanesi ekler: ' +
+      'WebAssembly\u2019ye derlenmi\u015f olarak bu sayfada \u00e7al\u0131\u015f\u0131r ve yazd\u0131\u011f\u0131 her iz sat\u0131r\u0131 a\u015fa\u011f\u0131da bir ad\u0131m olur. ' +
+      'Adres anahtarlar\u0131 saklar; bir ba\u011flant\u0131 ayn\u0131 a\u011fac\u0131 yeniden kurar.',
+    'playground.keys': 'Eklenecek anahtarlar',
+    'playground.keys.example': '\u00f6r. 27 ya da 5, 3, 8',
+    'playground.insert': 'Ekle',
+    'playground.random': '10 rastgele anahtar',
+    'playground.undo': 'Geri al',
+    'playground.reset': 'Ba\u015ftan ba\u015fla',
+    'queries.summary': 'A\u011faca sorun: aramalar ve dola\u015fmalar',
+    'queries.key': 'Anahtar',
+    'queries.key.example': 'anahtar',
+    'queries.search': 'Ara',
+    'queries.successor': 'Ard\u0131l',
+    'queries.predecessor': '\u00d6nc\u00fcl',
+    'queries.minimum': 'En k\u00fc\u00e7\u00fck',
+    'queries.maximum': 'En b\u00fcy\u00fck',
+    'queries.preorder': '\u00d6nce k\u00f6k',
+    'queries.inorder': 'Ortada k\u00f6k',
+    'queries.postorder': 'Sonra k\u00f6k',
+    'controls.label': 'Ad\u0131mlar',
+    'controls.first': '\u0130lk ad\u0131m',
+    'controls.first.title': '\u0130lk ad\u0131m (Home)',
+    'controls.prev-insertion': '\u00d6nceki ekleme',
+    'controls.prev-insertion.title': '\u00d6nceki ekleme (Page Up ya da \u2191)',
+    'controls.prev-step': '\u00d6nceki ad\u0131m',
+    'controls.prev-step.title': '\u00d6nceki ad\u0131m (\u2190)',
+    'controls.play': '\u25b6 Oynat',
+    'controls.pause': '\u23f8 Duraklat',
+    'controls.play.title': 'Oynat ya da duraklat (Bo\u015fluk)',
+    'controls.next-step': 'Sonraki ad\u0131m',
+    'controls.next-step.title': 'Sonraki ad\u0131m (\u2192)',
+    'controls.next-insertion': 'Sonraki ekleme',
+    'controls.next-insertion.title': 'Sonraki ekleme (Page Down ya da \u2193)',
+    'controls.last': 'Son ad\u0131m',
+    'controls.last.title': 'Son ad\u0131m (End)',
+    'controls.prev-event': '\u25c0 de\u011fi\u015fim/d\u00f6n\u00fc\u015f',
+    'controls.prev-event.title': '\u00d6nceki renk de\u011fi\u015fimi ya da d\u00f6n\u00fc\u015f (P)',
+    'controls.next-event': 'de\u011fi\u015fim/d\u00f6n\u00fc\u015f \u25b6',
+    'controls.next-event.title': 'Sonraki renk de\u011fi\u015fimi ya da d\u00f6n\u00fc\u015f (N)',
+    'controls.speed': 'H\u0131z',
+    'controls.speed.title': 'Oynatma h\u0131z\u0131 (+ ve -)',
+    'controls.changes-only': 'Yaln\u0131z de\u011fi\u015fenler',
+    'controls.changes-only.title': 'Ad\u0131m d\u00fc\u011fmeleri ve Oynat, a\u011fac\u0131 oldu\u011fu gibi b\u0131rakan ad\u0131mlar\u0131 atlar',
+    'controls.practice': 'Al\u0131\u015ft\u0131rma',
+    'controls.practice.title': 'Her renk de\u011fi\u015fimi ya da d\u00f6n\u00fc\u015ften \u00f6nce sayfa s\u0131rada ne olaca\u011f\u0131n\u0131 sorar',
+    'controls.view234': '2-3-4 g\u00f6r\u00fcn\u00fcm\u00fc',
+    'controls.view234.title': 'Ayn\u0131 a\u011fac\u0131 yan\u0131nda 2-3-4 a\u011fac\u0131 olarak g\u00f6ster',
+    'controls.slider': 'B\u00fct\u00fcn ad\u0131mlar',
+    'camera.label': 'A\u011fac\u0131n g\u00f6r\u00fcn\u00fcm\u00fc',
+    'camera.zoom-out': 'Uzakla\u015f',
+    'camera.zoom-out.title': 'Uzakla\u015f (ya da fare tekerle\u011fi)',
+    'camera.zoom-in': 'Yak\u0131nla\u015f',
+    'camera.zoom-in.title': 'Yak\u0131nla\u015f (ya da fare tekerle\u011fi)',
+    'camera.whole': 'B\u00fct\u00fcn a\u011fa\u00e7',
+    'camera.whole.title': 'B\u00fct\u00fcn a\u011fac\u0131 g\u00f6ster; imle\u00e7leri izlemek i\u00e7in yeniden bas\u0131n',
+    'camera.path': 'K\u00f6kten yol',
+    'camera.path.title': 'K\u00f6kten imle\u00e7lere inen yolu \u00e7iz; katlamak i\u00e7in yeniden bas\u0131n',
+    'overview.title': 'B\u00fct\u00fcn a\u011fa\u00e7: kutu, g\u00f6r\u00fcn\u00fcm\u00fcn g\u00f6sterdi\u011fi yerdir',
+    'tree.title': 'Bu ad\u0131mdaki a\u011fa\u00e7',
+    'view234.heading': 'Ayn\u0131 a\u011fa\u00e7, 2-3-4 a\u011fac\u0131 olarak',
+    'view234.hint': 'Siyah bir d\u00fc\u011f\u00fcm k\u0131rm\u0131z\u0131 \u00e7ocuklar\u0131yla birlikte, bir ile \u00fc\u00e7 anahtar tutan tek bir 2-3-4 ' +
+      'd\u00fc\u011f\u00fcm\u00fcd\u00fcr.',
+    'now.label': 'Bu ad\u0131m',
+    'question.kinds': 'S\u0131rada ne olacak',
+    'question.nothing': 'Hi\u00e7bir \u015fey',
+    'question.flip': 'Renk de\u011fi\u015fimi',
+    'question.single': 'Tek d\u00f6n\u00fc\u015f',
+    'question.double': '\u00c7ift d\u00f6n\u00fc\u015f',
+    'question.link': 'Yeni d\u00fc\u011f\u00fcm ba\u011flan\u0131r',
+    'question.hint': 'Nerede: renk de\u011fi\u015fiminde renkleri de\u011fi\u015fen d\u00fc\u011f\u00fcm; d\u00f6n\u00fc\u015fte d\u00f6n\u00fc\u015f\u00fcn \u00fcstteki d\u00fc\u011f\u00fcm\u00fc (\u00e7ift ' +
+      'd\u00f6n\u00fc\u015fte, d\u00f6n\u00fc\u015f\u00fcn bitti\u011fi b\u00fcy\u00fck ebeveyn); ba\u011flamada yeni d\u00fc\u011f\u00fcm\u00fcn alt\u0131na ba\u011fland\u0131\u011f\u0131 ebeveyn.',
+    'question.at': 'D\u00fc\u011f\u00fcm',
+    'question.key': 'ya da anahtar\u0131n\u0131 yaz\u0131n',
+    'question.click': 'ya da a\u011fa\u00e7ta d\u00fc\u011f\u00fcme t\u0131klay\u0131n',
+    'question.check': 'Denetle (Enter)',
+    'question.skip': 'Cevab\u0131 g\u00f6ster (\u2192)',
+    'legend.summary': 'S\u00f6zc\u00fcklerin anlam\u0131',
+    'legend.list.html':
+      '<dt><span class="cursor-name current">current</span> (\u015fimdiki)</dt>' +
+      '<dd>bak\u0131lan d\u00fc\u011f\u00fcm; yeni anahtar ondan sola ya da sa\u011fa gider.</dd>' +
+      '<dt><span class="cursor-name parent">parent</span> (ebeveyn), <span class="cursor-name grand">grand</span> ' +
+      '(b\u00fcy\u00fck ebeveyn), <span class="cursor-name great">great</span> (b\u00fcy\u00fck b\u00fcy\u00fck ebeveyn)</dt>' +
+      '<dd>current\u2019\u0131n bir, iki ve \u00fc\u00e7 kat \u00fcst\u00fcndeki d\u00fc\u011f\u00fcmler. grand\u2019da yap\u0131lan bir d\u00f6n\u00fc\u015f, yeni tepesini ' +
+      'great\u2019in alt\u0131na asar.</dd>' +
+      '<dt>k\u00f6k\u00fcn \u00fcst\u00fcnde (above the root)</dt>' +
+      '<dd>current\u2019\u0131n o kadar yukar\u0131s\u0131nda d\u00fc\u011f\u00fcm yokken imlecin durdu\u011fu yer.</dd>' +
+      '<dt>eski (stale)</dt>' +
+      '<dd>geride kalan imle\u00e7: alt\u0131ndaki imlecin hemen \u00fcst\u00fcndeki d\u00fc\u011f\u00fcmde de\u011fildir. Bir d\u00f6n\u00fc\u015ften sonra grand ' +
+      've great, en \u00e7ok iki tur boyunca parent\u2019\u0131n \u00fcst\u00fcnde ya da alt\u0131nda durur. Bunun zarar\u0131 yoktur: onlar\u0131 ' +
+      'yaln\u0131z yeniden d\u00fczenleme okur, a\u015fa\u011f\u0131daki iki d\u00fc\u011f\u00fcm\u00fcn de iki k\u0131rm\u0131z\u0131 \u00e7ocu\u011fu olamaz (ilki k\u0131rm\u0131z\u0131d\u0131r, ' +
+      '\u00e7ocuklar\u0131 siyaht\u0131r; ikincisini renk de\u011fi\u015fimi az \u00f6nce siyah yapt\u0131, \u00e7ocuklar\u0131 zaten siyaht\u0131), imle\u00e7ler ' +
+      'yeniden s\u0131raya girmeden hi\u00e7biri gelmez.</dd>' +
+      '<dt>tur (pass)</dt>' +
+      '<dd>bir kat ini\u015f: d\u00f6rt imlecin d\u00f6rd\u00fc de bir kat a\u015fa\u011f\u0131 iner ve current\u2019\u0131n iki \u00e7ocu\u011funun da k\u0131rm\u0131z\u0131 ' +
+      'olup olmad\u0131\u011f\u0131na bak\u0131l\u0131r.</dd>' +
+      '<dt>yeniden d\u00fczenleme (reorient)</dt>' +
+      '<dd>iki \u00e7ocu\u011fu da k\u0131rm\u0131z\u0131 olan d\u00fc\u011f\u00fcmdeki onar\u0131m: \u00f6nce renk de\u011fi\u015fimi (d\u00fc\u011f\u00fcm k\u0131rm\u0131z\u0131, \u00e7ocuklar\u0131 siyah ' +
+      'olur), bu k\u0131rm\u0131z\u0131 bir ebeveynin alt\u0131nda k\u0131rm\u0131z\u0131 bir d\u00fc\u011f\u00fcm b\u0131rak\u0131rsa ard\u0131ndan bir d\u00f6n\u00fc\u015f.</dd>' +
+      '<dt>bo\u015f ba\u011f (empty link)</dt>' +
+      '<dd>olmayan \u00e7ocuk. current b\u00f6yle bir ba\u011fa inince ini\u015f biter ve yeni d\u00fc\u011f\u00fcm oraya ba\u011flan\u0131r.</dd>' +
+      '<dt>\u0130z sat\u0131rlar\u0131</dt>' +
+      '<dd><code>1</code> k\u00f6kte ba\u015fla; <code>while</code> bir kat ini\u015f; <code>handle basi</code> handle\u2019\u0131n ' +
+      'ba\u015f\u0131 (yeniden d\u00fczenleme ba\u015flar); <code>if oncesi</code> if\u2019ten \u00f6nce (renkler de\u011fi\u015fti; ard\u0131ndan ' +
+      'bir d\u00f6n\u00fc\u015f gelebilir); <code>while sonu</code> while\u2019\u0131n sonu (bir turun sonu); <code>5</code> ' +
+      'ini\u015f bitti.</dd>' +
+      '<dt>Koddaki adlar</dt>' +
+      '<dd>Kod T\u00fcrk\u00e7e adlar kullan\u0131r: <code>Sol</code>, <code>Sag</code> (sa\u011f), <code>Kok</code> (k\u00f6k), ' +
+      '<code>SolYap</code> / <code>SagYap</code> (sol / sa\u011f \u00e7ocu\u011fu ata), <code>kokYap</code> (k\u00f6k\u00fc ata), ' +
+      '<code>yeni</code> (eklenen d\u00fc\u011f\u00fcm). \u0130mle\u00e7lerin adlar\u0131 \u0130ngilizcedir: current, parent, grand, great.</dd>' +
+      '<dt>A\u00e7\u0131klamalardaki (F), (S), (D)</dt>' +
+      '<dd>\u00fc\u00e7 durum: (F) renk de\u011fi\u015fimi (\u0130ngilizce flip), (S) tek d\u00f6n\u00fc\u015f (single), (D) \u00e7ift d\u00f6n\u00fc\u015f ' +
+      '(double).</dd>',
+    'code.heading': '\u00c7al\u0131\u015fan kod:',
+    'code.label': 'Ekleme kodu',
+    'panel.trace': 'Bu eklemenin iz sat\u0131rlar\u0131',
+    'panel.rules': 'Bu ad\u0131mda k\u0131rm\u0131z\u0131-siyah kurallar\u0131',
+    'footer.keys.html': 'Tu\u015flar: \u2190 \u2192 ad\u0131m, \u2191 \u2193 ya da Page Up / Page Down ekleme, P / N ' +
+      '\u00f6nceki / sonraki renk de\u011fi\u015fimi ya da d\u00f6n\u00fc\u015f, Home / End ilk / son ad\u0131m, Bo\u015fluk oynat, + ve - h\u0131z. ' +
+      '"Yaln\u0131z de\u011fi\u015fenler" a\u00e7\u0131kken d\u00fc\u011fmeler ve Oynat yaln\u0131z a\u011fac\u0131 de\u011fi\u015ftiren ad\u0131mlardan ge\u00e7er; Oynat, hi\u00e7bir ' +
+      '\u015feyi de\u011fi\u015ftirmeyen ad\u0131mlar\u0131 h\u0131zl\u0131 ge\u00e7er. Adres g\u00f6sterilen ad\u0131m\u0131 adland\u0131r\u0131r (<code>#step=3</code>: ' +
+      '\u00fc\u00e7\u00fcnc\u00fc eklemeden sonraki a\u011fa\u00e7; <code>#step=3.5</code>: o eklemenin be\u015finci ad\u0131m\u0131); bir ba\u011flant\u0131 da ' +
+      'tam bu an\u0131 a\u00e7ar. Alt\u0131n bir halka ad\u0131mda de\u011fi\u015fen d\u00fc\u011f\u00fcmleri g\u00f6sterir; eklemenin indi\u011fi yol kal\u0131n ' +
+      '\u00e7izilir. Al\u0131\u015ft\u0131rma, her renk de\u011fi\u015fimi, d\u00f6n\u00fc\u015f ve ba\u011flamadan \u00f6nce s\u0131rada ne olaca\u011f\u0131n\u0131 sorar: 1\u20135 ' +
+      'bir cevap se\u00e7er, Enter onu denetler, \u2192 cevab\u0131 g\u00f6sterir.',
+  },
+};
+
+let spoken = 'en';
+
+// The language the page speaks now, one of LANGUAGES.
+export function language() {
+  return spoken;
+}
+
+// Speaks `lang` from now on. Precondition: `lang` is one of LANGUAGES.
+export function speak(lang) {
+  if (!LANGUAGES.includes(lang)) throw new Error(`no words in ${lang}`);
+  spoken = lang;
+}
+
+// The names of the slots of `text`, "{name}", in order, each once.
+export function slotsOf(text) {
+  return [...new Set([...text.matchAll(/\{([A-Za-z]+)\}/g)].map((match) => match[1]))];
+}
+
+// Word `key` in `lang` (the page's language unless given), its slots
+// filled from `slots`. Throws for a key no table has or a slot not given:
+// a word missing is a fault of the page, not something to show.
+export function say(key, slots = {}, lang = spoken) {
+  const text = WORDS[lang]?.[key];
+  if (text === undefined) throw new Error(`no word ${key} in ${lang}`);
+  return text.replace(/\{([A-Za-z]+)\}/g, (_, name) => {
+    if (!(name in slots)) throw new Error(`word ${key} has no slot ${name}`);
+    return String(slots[name]);
+  });
+}
+
+// `count` written as the page's language writes numbers: 10,000 or 10.000.
+export function numeral(count) {
+  return count.toLocaleString(spoken);
+}
