@@ -1,5 +1,6 @@
 #include "Json.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -75,15 +76,47 @@ void appendChangeValues(std::string& out, const Change& change,
     appendNode(out, change.state.right);
 }
 
-void appendChanges(std::string& out, const std::vector<Change>& changes) {
+void appendChanges(std::string& out, const std::vector<Change>& changes,
+                   StepForm form = StepForm::Document) {
+    const bool page = form == StepForm::Page;
     out += '[';
     for (std::size_t i = 0; i < changes.size(); ++i) {
-        out += i == 0 ? "{" : ",{";
-        appendChangeValues(out, changes[i],
-                           {"\"node\":", ",\"color\":", ",\"left\":", ",\"right\":"});
-        out += '}';
+        out += i == 0 ? "" : ",";
+        if (page) {
+            appendChangeValues(out, changes[i], {"[", ",", ",", ","});
+        } else {
+            appendChangeValues(out, changes[i],
+                               {"{\"node\":", ",\"color\":", ",\"left\":", ",\"right\":"});
+        }
+        out += page ? ']' : '}';
     }
     out += ']';
+}
+
+// The page's cursors: the new current alone when the others each took the
+// place of the one below them since `before`, the step before's; else
+// [current, parent, grand, great].
+void appendPageCursors(std::string& out, const std::array<int, 4>& cursors,
+                       const std::array<int, 4>* before) {
+    if (before != nullptr && std::equal(cursors.begin() + 1, cursors.end(), before->begin())) {
+        appendNode(out, cursors[kCurrent]);
+        return;
+    }
+    for (int c = kCurrent; c <= kGreat; ++c) {
+        out += c == kCurrent ? "[" : ",";
+        appendNode(out, cursors[c]);
+    }
+    out += ']';
+}
+
+// The step's title: its length when the explanation begins with it, in the
+// page's form.
+void appendTitle(std::string& out, const StepWords& words, StepForm form) {
+    if (form == StepForm::Page && words.explain.compare(0, words.title.size(), words.title) == 0) {
+        appendNumber(out, static_cast<int>(words.title.size()));
+    } else {
+        appendJsonString(out, words.title);
+    }
 }
 
 // {"current": N, "parent": N, "grand": N, "great": N}
@@ -134,8 +167,9 @@ void appendEvent(std::string& out, const Event& event, const StepWords& words) {
 }
 
 // `checked`: whether the insertion's rules were checked (Insertion): the
-// document gives "broken" only then.
-void appendStep(std::string& out, const Step& step, const StepWords& words, bool checked) {
+// document gives "broken" only then. `before`: the step before's, if any.
+void appendStep(std::string& out, const Step& step, const StepWords& words, bool checked,
+                StepForm form, const Step* before) {
     out += "{\"line\":";
     if (step.line) {
         appendJsonString(out, *step.line);
@@ -143,9 +177,13 @@ void appendStep(std::string& out, const Step& step, const StepWords& words, bool
         out += "null";
     }
     out += ",\"cursors\":";
-    appendCursors(out, step.cursors);
+    if (form == StepForm::Page) {
+        appendPageCursors(out, step.cursors, before != nullptr ? &before->cursors : nullptr);
+    } else {
+        appendCursors(out, step.cursors);
+    }
     out += ",\"changes\":";
-    appendChanges(out, step.changes);
+    appendChanges(out, step.changes, form);
     if (step.root) {
         out += ",\"root\":";
         appendNode(out, *step.root);
@@ -153,7 +191,7 @@ void appendStep(std::string& out, const Step& step, const StepWords& words, bool
     out += ",\"explain\":";
     appendJsonString(out, words.explain);
     out += ",\"title\":";
-    appendJsonString(out, words.title);
+    appendTitle(out, words, form);
     if (!words.why.empty()) {
         out += ",\"why\":";
         appendJsonString(out, words.why);
@@ -175,7 +213,7 @@ void appendStep(std::string& out, const Step& step, const StepWords& words, bool
 }  // namespace
 
 void appendInsertion(std::string& out, const Insertion& insertion,
-                     const std::vector<StepWords>& words) {
+                     const std::vector<StepWords>& words, StepForm form) {
     out += "{\"key\":";
     appendNumber(out, insertion.key);
     out += ",\"node\":";
@@ -190,7 +228,8 @@ void appendInsertion(std::string& out, const Insertion& insertion,
     out += ",\"steps\":[";
     for (std::size_t i = 0; i < insertion.steps.size(); ++i) {
         out += i == 0 ? "\n" : ",\n";
-        appendStep(out, insertion.steps[i], words[i], insertion.rulesChecked);
+        appendStep(out, insertion.steps[i], words[i], insertion.rulesChecked, form,
+                   i == 0 ? nullptr : &insertion.steps[i - 1]);
     }
     out += "]}";
 }

@@ -50,11 +50,18 @@ namespace steps {
 // characters escaped.
 void appendJsonString(std::string& out, const std::string& text);
 
+// How appendInsertion writes the steps: as the document has them, or in the
+// stepper page's denser form (docs/recording-json.md, "In the page"), in
+// which a step whose cursors each took the place of the one below gives
+// its new current alone, a change is [node, color, left, right], and a
+// title that begins the step's explanation is written as its length.
+enum class StepForm { Document, Page };
+
 // Appends one insertion, {"key": K, "node": I, "steps": [...]}, as it
 // stands in the document's "insertions": its facts with their words
 // (explain(), one per step).
 void appendInsertion(std::string& out, const Insertion& insertion,
-                     const std::vector<StepWords>& words);
+                     const std::vector<StepWords>& words, StepForm form = StepForm::Document);
 
 // Appends an insertion's "names": [[node, "name"], ...].
 void appendNames(std::string& out, const std::vector<std::pair<int, std::string>>& names);

@@ -3,7 +3,9 @@
 same keys. A small page's island holds the JSON itself; a large one's
 (data-encoding="gzip base64") holds gzip members, each of which must decode
 alone, from its slice of the island and as any tool would decode it, to the
-JSON array of its group of insertions, exactly as the JSON has them. The
+JSON array of its group of insertions in the page's denser form, which
+expanded (cursors, changes, titles and the keys in the words) must give
+them exactly as the JSON has them; and it must be denser, not a copy. The
 index must agree with the recording: the members' lengths, the keys, each
 insertion's step count and names, and the trees the insertions leave, which
 applied one after the other must give the tree that replaying every step's
@@ -49,6 +51,39 @@ def check_trees(document, trees):
         assert tree[0] == root and left == replayed, f"insertion {i}: the tree it leaves"
 
 
+CURSORS = ["current", "parent", "grand", "great"]
+REFERENCE = re.compile(r"\^([kcpgG^])")
+
+
+def expand(insertion, keys):
+    """An insertion of a member as the JSON has it: the cursors that took
+    the places below as the new current alone, a change as [node, color,
+    left, right], a title that begins the explanation as its length, and
+    keys in the words as ^k (inserted), ^c ^p ^g ^G (at a cursor), ^^ a ^."""
+    cursors = [None] * 4
+    for step in insertion["steps"]:
+        given = step["cursors"]
+        cursors = given if isinstance(given, list) else [given] + cursors[:3]
+        keys_at = {"k": insertion["key"], "^": "^"}
+        keys_at.update({letter: keys[node] for letter, node in zip("cpgG", cursors) if node is not None})
+
+        def words(text):
+            return REFERENCE.sub(lambda found: str(keys_at[found.group(1)]), text)
+
+        step["cursors"] = dict(zip(CURSORS, cursors))
+        step["changes"] = [dict(zip(["node", "color", "left", "right"], change)) for change in step["changes"]]
+        title = step["title"]
+        step["title"] = words(step["explain"][:title] if isinstance(title, int) else title)
+        step["explain"] = words(step["explain"])
+        if "why" in step:
+            step["why"] = words(step["why"])
+        event = step.get("event", {})
+        for name in ("firstTitle", "firstExplain"):
+            if name in event:
+                event[name] = words(event[name])
+    return insertion
+
+
 def index_of(page):
     return INDEX.search(page).group(1)
 
@@ -72,12 +107,15 @@ def check(show, keys):
     group = index["group"]
     assert sum(members) == len(text), "members do not cover the island"
     assert len(members) == -(-len(keys) // group), (len(members), group)
-    insertions, at = [], 0
+    insertions, at, dense = [], 0, 0
     for m, length in enumerate(members):
         member = json.loads(gzip.decompress(base64.b64decode(text[at:at + length], validate=True)))
+        dense += len(re.findall(r"\^[kcpgG]|\"(title|cursors)\":\d", json.dumps(member, separators=(",", ":"))))
+        member = [expand(insertion, keys) for insertion in member]
         assert member == document["insertions"][m * group:(m + 1) * group], f"member {m}"
         insertions += member
         at += length
+    assert dense > 0, "the members hold no key by reference and no title by length"
     assert insertions == document["insertions"], "the members hold every insertion"
     assert index["keys"] == keys, "the index's keys"
     assert index["names"] == {str(i): insertion["names"] for i, insertion in enumerate(document["insertions"])

@@ -5,6 +5,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <limits>
@@ -130,6 +131,76 @@ void GzipMembers::cut() {
     open_ = false;
 }
 
+// What a reference in the page's words stands for: the letter after '^'
+// and the key it gives at a step.
+struct Reference {
+    char letter;
+    std::string key;
+};
+
+// The step's references: the inserted key, then the keys at the cursors.
+std::vector<Reference> referencesOf(const steps::Insertion& insertion, const steps::Step& step,
+                                    const std::vector<int>& keys) {
+    static constexpr std::array<char, 4> kLetters{'c', 'p', 'g', 'G'};  // by steps::Cursor
+    std::vector<Reference> references{{'k', std::to_string(insertion.key)}};
+    for (int c = steps::kCurrent; c <= steps::kGreat; ++c) {
+        const int node = step.cursors[static_cast<std::size_t>(c)];
+        if (node != steps::kNoNode) {
+            references.push_back({kLetters[static_cast<std::size_t>(c)],
+                                  std::to_string(keys[static_cast<std::size_t>(node)])});
+        }
+    }
+    return references;
+}
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// `text` with each number in it ("-"? digits, whole) that a reference gives
+// written as that reference, and each '^' as "^^".
+std::string withReferences(const std::string& text, const std::vector<Reference>& references) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const bool starts =
+            isDigit(text[i]) || (text[i] == '-' && i + 1 < text.size() && isDigit(text[i + 1]));
+        if (!starts || (i > 0 && isDigit(text[i - 1]))) {
+            out += text[i] == '^' ? "^^" : std::string(1, text[i]);
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < text.size() && isDigit(text[end])) {
+            ++end;
+        }
+        const std::string_view number(text.data() + i, end - i);
+        const auto found = std::find_if(references.begin(), references.end(),
+                                        [&](const Reference& r) { return r.key == number; });
+        if (found == references.end()) {
+            out.append(number);
+        } else {
+            out += '^';
+            out += found->letter;
+        }
+        i = end;
+    }
+    return out;
+}
+
+// An insertion's words as the page carries them (withReferences).
+std::vector<steps::StepWords> pageWords(const steps::Explained& told,
+                                        const std::vector<int>& keys) {
+    std::vector<steps::StepWords> words = told.words;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::vector<Reference> references =
+            referencesOf(told.insertion, told.insertion.steps[i], keys);
+        for (std::string* text : {&words[i].title, &words[i].explain, &words[i].why,
+                                  &words[i].firstTitle, &words[i].firstExplain}) {
+            *text = withReferences(*text, references);
+        }
+    }
+    return words;
+}
+
 // The index, gathered as the insertions are written (island.hpp).
 class Index {
 public:
@@ -211,7 +282,7 @@ std::vector<std::size_t> writeEncoded(steps::Sink& island, const std::vector<int
         const steps::Explained told = record(keys[i]);
         index.add(told.insertion);
         std::string text = i % kGroup == 0 ? "[\n" : ",\n";
-        steps::appendInsertion(text, told.insertion, told.words);
+        steps::appendInsertion(text, told.insertion, pageWords(told, keys), steps::StepForm::Page);
         if ((i + 1) % kGroup == 0 || i + 1 == keys.size()) {
             text += "\n]";
         }

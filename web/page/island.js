@@ -45,12 +45,42 @@ function readMembers(text, index) {
     const m = Math.floor(i / index.group);
     if (!decoding.has(m)) {
       decoding.set(m, gunzip(text.slice(starts[m], starts[m + 1])).then((json) => {
-        for (const insertion of JSON.parse(json)) Object.assign(insertions[insertion.node], insertion);
+        for (const insertion of JSON.parse(json)) Object.assign(insertions[insertion.node], expand(insertion, keys));
       }));
     }
     return decoding.get(m);
   };
   return { keys, insertions, counts: index.steps, trees: index.trees, load };
+}
+
+const LETTERS = ['c', 'p', 'g', 'G'];  // a reference to the key at current, parent, grand, great
+const REFERENCE = /\^([kcpgG^])/g;
+
+// An insertion of a member as the JSON has it. The members write each step
+// denser (island.cpp): its cursors as the new current alone when the
+// others each took the place of the one below; a change as [node, color,
+// left, right]; the title as its length when it begins the explanation;
+// and in the words, the inserted key as ^k, the keys at the cursors as ^c,
+// ^p, ^g, ^G, and a ^ as ^^.
+export function expand(insertion, keys) {
+  let cursors = [null, null, null, null];
+  for (const step of insertion.steps) {
+    cursors = Array.isArray(step.cursors) ? step.cursors : [step.cursors, ...cursors.slice(0, 3)];
+    const given = { k: insertion.key, '^': '^' };
+    LETTERS.forEach((letter, i) => { if (cursors[i] !== null) given[letter] = keys[cursors[i]]; });
+    const words = (text) => text.replace(REFERENCE, (_, letter) => String(given[letter]));
+    step.cursors = { current: cursors[0], parent: cursors[1], grand: cursors[2], great: cursors[3] };
+    step.changes = step.changes.map(([node, color, left, right]) => ({ node, color, left, right }));
+    const title = typeof step.title === 'number' ? step.explain.slice(0, step.title) : step.title;
+    step.explain = words(step.explain);
+    step.title = words(title);
+    if (step.why !== undefined) step.why = words(step.why);
+    if (step.event && step.event.kind === 'double') {
+      step.event.firstTitle = words(step.event.firstTitle);
+      step.event.firstExplain = words(step.event.firstExplain);
+    }
+  }
+  return insertion;
 }
 
 // The bytes go straight into the stream: a Blob's stream would be read
