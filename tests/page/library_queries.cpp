@@ -5,7 +5,8 @@
 // usage: rbtree-library-queries KEY... -- PROBE...
 // writes {"minimum": N, "maximum": N, "search": [N per probe],
 //         "successor": [...], "predecessor": [...],
-//         "listings": ["pre-order", "in-order", "post-order"]}
+//         "listings": ["pre-order", "in-order", "post-order"],
+//         "root": N, "left": [N per node], "right": [N per node]}
 #include "RedBlackTree.hpp"
 #include "TraceCapture.hpp"
 #include "TraceMute.hpp"
@@ -43,6 +44,15 @@ std::string listing(Listing list) {
     return '"' + capture.text() + '"';
 }
 
+// Each node's child on one side, by number, in the order of the nodes.
+std::string children(TreeNode* (TreeNode::*side)() const) {
+    std::string out = "[";
+    for (const TreeNode& node : nodes) {
+        out += (out.size() == 1 ? "" : ",") + std::to_string(numberOf((node.*side)()));
+    }
+    return out + "]";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +79,8 @@ int main(int argc, char** argv) {
               << eachProbe(probes, [&](int key) { return tree.Predecessor(key); })
               << ",\"listings\":[" << listing([&] { tree.PreOrderTraversal(); }) << ","
               << listing([&] { tree.InOrderTraversal(); }) << ","
-              << listing([&] { tree.PostOrderTraversal(); }) << "]}\n";
+              << listing([&] { tree.PostOrderTraversal(); }) << "]"
+              << ",\"root\":" << numberOf(tree.Kok()) << ",\"left\":" << children(&TreeNode::Sol)
+              << ",\"right\":" << children(&TreeNode::Sag) << "}\n";
     return 0;
 }

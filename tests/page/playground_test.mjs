@@ -248,6 +248,69 @@ test('the queries mark the node the library returns and show its listings as wri
   await page.close();
 });
 
+// Search's path: the nodes it examined, numbered on the tree in order, are
+// the walk the library's own tree implies (from the root, a step to the
+// child on the key's side until the key or an empty link), ending at the
+// node the library returns; the answer in the drawing's view, with as much
+// of its path above it as fits, on a 1,000-key tree drawn folded.
+test('a search shows the nodes the library\'s Search examined and its answer in view', async () => {
+  let seed = 7;
+  const random = () => Math.floor((seed = (seed * 1103515245 + 12345) % 2147483648) / 65536) % 4000;
+  const keys = Array.from({ length: 1000 }, random);
+  const probes = [keys[0], keys[999], keys[500], -1, 5000, 1999];
+  const native = JSON.parse(execFileSync(queries, [...keys.map(String), '--', ...probes.map(String)]));
+  const walk = (key) => {
+    const path = [];
+    for (let at = native.root; at !== -1;) {
+      path.push(at);
+      if (key === keys[at]) break;
+      at = (key < keys[at] ? native.left : native.right)[at];
+    }
+    return path;
+  };
+  for (const width of [1200, 400]) {
+    const page = await open('#keys=' + keys.join(','), width);
+    await page.$eval('#queries', (details) => { details.open = true; });  // closed at first on a narrow screen
+    for (const [i, key] of probes.entries()) {
+      await page.$eval('#query-key', (input, text) => { input.value = text; }, String(key));
+      await page.click('#query-form button[data-query="search"]');
+      await page.waitForSelector('#tree[aria-busy="false"]');
+      const got = await page.evaluate(() => {
+        // In the drawing, and the drawing's part of the window.
+        const svg = document.getElementById('tree').getBoundingClientRect();
+        const tree = { left: Math.max(svg.left, 0), top: Math.max(svg.top, 0),
+          right: Math.min(svg.right, window.innerWidth), bottom: Math.min(svg.bottom, window.innerHeight) };
+        const inView = (element) => {
+          const box = element.getBoundingClientRect();
+          return box.left >= tree.left && box.right <= tree.right && box.top >= tree.top && box.bottom <= tree.bottom;
+        };
+        const found = document.querySelector('#marks g.found');
+        const examined = Array.from(document.querySelectorAll('#marks g.examined'));
+        return {
+          node: Number(found.dataset.node),
+          path: examined.map((mark) => Number(mark.dataset.node)),
+          numbers: examined.map((mark) => mark.textContent),
+          answerInView: inView(found),
+          pathInView: examined.map(inView),
+          text: document.getElementById('query-result').textContent,
+        };
+      });
+      const where = `Search(${key}) at ${width} px`;
+      assert.equal(got.node, native.search[i], where);
+      assert.deepEqual(got.path, walk(key), where);
+      assert.equal(got.path.at(-1), got.node, `${where}: the answer examined last`);
+      assert.deepEqual(got.numbers, got.path.map((_, at) => String(at + 1)), where);
+      // The answer in view, and of its path as much as fits, up from the answer.
+      assert.ok(got.answerInView, `${where}: the answer in view`);
+      const shownFrom = got.pathInView.indexOf(true);
+      assert.ok(shownFrom >= 0 && got.pathInView.slice(shownFrom).every(Boolean), `${where}: ${got.pathInView}`);
+      assert.ok(got.pathInView.length - shownFrom >= Math.min(3, got.path.length), `${where}: ${got.pathInView}`);
+      assert.match(got.text, new RegExp(`examined ${got.path.length} nodes`), where);
+    }
+    await page.close();
+  }
+});
+
 test('after Insert, ← and → step through the new insertion from the emptied box', async () => {
   const page = await open('#keys=3,2');
   await type(page, '1');

@@ -77,11 +77,12 @@ test('drawn whole: the paths between the working nodes, from their lowest common
 // every child of a node drawn either drawn or folded (all keys under the
 // top accounted for), each child on its own side of its parent, a row
 // below it, and no two things on a level closer than their widths.
-function checkFolded(tree, step, nodeWidth, open = false) {
+function checkFolded(tree, step, nodeWidth, open = false, also = []) {
   const full = layOut(tree, nodeWidth + 12);
-  const layout = foldedLayout(tree, step, full.parent, nodeWidth, open);
+  const layout = foldedLayout(tree, step, full.parent, nodeWidth, open, also);
   const shown = new Set(layout.shown);
   for (const node of workingNodes(tree, step)) assert.ok(shown.has(node), `working node ${node} drawn`);
+  for (const node of also) assert.ok(shown.has(node), `node ${node} asked for drawn`);
   const folds = new Map(layout.folds.map((fold) => [fold.node, fold]));
   const top = layout.shown.find((node) => !shown.has(layout.parent[node]) || layout.parent[node] === -1);
   let keys = 0;
@@ -137,6 +138,11 @@ test('every window of four cursors down a deep path of 10,000 random keys folds 
   const open = checkFolded(tree, stepAt({ current: deep[3], parent: deep[2], grand: deep[1], great: deep[0] }), nodeWidth, true);
   assert.equal(open.above, null);
   for (const node of path) assert.ok(open.shown.includes(node));
+  // A query's path elsewhere in the tree is drawn whole beside the cursors.
+  const other = pathTo(tree, keys[5000]);
+  const both = checkFolded(tree, stepAt({ current: deep[3], parent: deep[2], grand: deep[1], great: deep[0] }),
+    nodeWidth, false, other);
+  assert.ok(both.shown.length < 200, `${both.shown.length} nodes drawn whole`);
 });
 
 test('a small tree is drawn whole; a large one folds, sooner on a small screen', () => {

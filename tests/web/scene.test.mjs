@@ -62,9 +62,21 @@ test('a double rotation\'s step shows the tree it leaves, with the changed nodes
   const { scene, layout } = sceneAt(2, 8, { node: 0, label: 'Maximum()' });
   assert.equal(layout.shown[1], 2, '10 stands between 7 and 22');
   assert.deepEqual([...scene.changed].sort(), [0, 1, 2]);
-  assert.deepEqual(scene.found, { node: 0, label: 'Maximum()', x: layout.x[0], y: layout.y[0] });
+  assert.deepEqual(scene.found, { node: 0, label: 'Maximum()', x: layout.x[0], y: layout.y[0], path: [] });
   // Two cursors on 10: one tag under the other.
   assert.deepEqual(scene.places.slice(0, 2).map((place) => place.tag.order), [0, 1]);
+});
+
+test('a search\'s answer and the nodes it examined are placed, and the camera keeps them first', () => {
+  // Search(22) on 10B(7R, 22R): it examined 10, then 22.
+  const { scene, layout } = sceneAt(2, 8, { node: 0, label: 'Search(22)', path: [2, 0] });
+  assert.deepEqual(scene.found.path, [2, 0].map((node) => ({ node, x: layout.x[node], y: layout.y[node] })));
+  const holds = (box, node, above = 0) => box.left < layout.x[node] && layout.x[node] < box.right &&
+    box.top < layout.y[node] - above && layout.y[node] < box.bottom;
+  assert.ok(holds(scene.boxes[0], 0, 30), 'first the answer, with its label above it');
+  assert.ok(holds(scene.boxes[1], 2) && !holds(scene.boxes[1], 0), 'then the node examined before it');
+  assert.ok(holds(scene.boxes[2], 2), 'then current\'s place, on 10');
+  for (const box of scene.boxes) assert.ok(inside(box, scene.bounds), JSON.stringify(box));
 });
 
 test('a tag in view stays; one out of it is pinned to the nearest edge, its arrow towards its cursor', () => {

@@ -75,6 +75,14 @@ function aboveBox(x, y) {
   return joinBoxes(box(x, y, NODE_H / 2, NODE_H / 2), labelBox(x, y - NODE_H / 2 - 6, ABOVE_ROOT));
 }
 
+// The box of a node at (x, y) with a ring `ring` past it and, when given,
+// a `label` whose baseline is `raised` above the ring: a query's answer, or
+// a node it examined.
+export function markedNodeBox(x, y, nodeWidth, ring, label = '', raised = 0) {
+  const node = box(x, y, nodeWidth / 2 + ring, NODE_H / 2 + ring);
+  return label ? joinBoxes(node, labelBox(x, node.top - raised, label)) : node;
+}
+
 // A centered label whose baseline is at y.
 function labelBox(x, y, text) {
   const half = text.length * LABEL_CHAR / 2;

@@ -86,10 +86,11 @@ export function unfolded(working, parent, root, open) {
 // y at its apex, as wide as a node; `x` and `y` of its root give that
 // place a node's half height lower, for the glide) and `above` (the folded path over the top:
 // {count, x, y}, or null when the top is the root). `parent` is the full
-// layout's, `open` whether the learner opened the path above the top.
-export function foldedLayout(replay, step, parent, nodeWidth, open) {
+// layout's, `open` whether the learner opened the path above the top,
+// `also` more nodes to draw whole (a query's path).
+export function foldedLayout(replay, step, parent, nodeWidth, open, also = []) {
   const n = replay.keys.length;
-  const shown = unfolded(workingNodes(replay, step), parent, replay.root, open);
+  const shown = unfolded(new Set([...workingNodes(replay, step), ...also]), parent, replay.root, open);
   const layout = { x: new Float64Array(n), y: new Float64Array(n), parent: new Int32Array(n).fill(-1),
     shown: [], deepest: -1, row: FOLD_ROW, folds: [], above: null,
     extent: { left: 0, top: 0, right: 0, bottom: 0 } };

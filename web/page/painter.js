@@ -5,7 +5,7 @@
 import { make, setShown, update } from './dom.js';
 import { ABOVE_ROOT, EMPTY_LINK } from './cursors.js';
 import { NODE_H, TAG_H } from './camera.js';
-import { LETTER, pinTag } from './scene.js';
+import { FOUND_LABEL, FOUND_RING, LETTER, pinTag } from './scene.js';
 import { ordinalsOf } from './names.js';
 import { FOLD_H, FOLD_LABEL } from './fold.js';
 
@@ -19,8 +19,7 @@ const NEW_KEY_LABEL = 5;       // the inserted key's caption above its badge
 const TAG_RADIUS = 4;
 const TAG_BASELINE = 4.5;      // a tag's text above its bottom edge
 const RING_GAP = 4;            // between a node and a cursor's ring
-const FOUND_GAP = 7;           // between a node and the ring of a query's answer
-const FOUND_LABEL = 12;        // the query's name above that ring
+const EXAMINED_R = 8;          // radius of the number on a node a query examined
 const BROKEN_RADIUS = 8;       // the badge of the node that breaks a rule
 const BROKEN_INSET = 4;        // how far it reaches in from the node's right side, and
 const BROKEN_DROP = 1;         // down from its top
@@ -203,14 +202,23 @@ export class Painter {
     caption.textContent = 'inserting';
   }
 
-  // The node a query of the playground returned, with the query's name above it.
-  drawFound({ node, label, x, y }) {
+  // The node a query of the playground returned, with the query's name
+  // above it, and the nodes it examined on the way (`path`, the answer
+  // last), numbered in order at their upper left.
+  drawFound({ node, label, x, y, path }) {
+    const width = this.sizes.nodeWidth;
+    path.forEach((at, i) => {
+      const number = make('g', { class: 'examined', 'data-node': String(at.node),
+        transform: `translate(${at.x - width / 2},${at.y - NODE_H / 2})` }, this.layers.marks);
+      make('circle', { r: EXAMINED_R }, number);
+      const text = make('text', { y: 4 }, number);
+      text.textContent = String(i + 1);
+    });
     const mark = make('g', { class: 'found', 'data-node': String(node), transform: `translate(${x},${y})` },
       this.layers.marks);
-    const width = this.sizes.nodeWidth;
-    make('rect', { x: -width / 2 - FOUND_GAP, y: -NODE_H / 2 - FOUND_GAP, width: width + 2 * FOUND_GAP,
-      height: NODE_H + 2 * FOUND_GAP, rx: NODE_H / 2 + FOUND_GAP }, mark);
-    const text = make('text', { y: -NODE_H / 2 - FOUND_LABEL }, mark);
+    make('rect', { x: -width / 2 - FOUND_RING, y: -NODE_H / 2 - FOUND_RING, width: width + 2 * FOUND_RING,
+      height: NODE_H + 2 * FOUND_RING, rx: NODE_H / 2 + FOUND_RING }, mark);
+    const text = make('text', { y: -NODE_H / 2 - FOUND_RING - FOUND_LABEL }, mark);
     text.textContent = label;
   }
 

@@ -4,7 +4,7 @@
 // and the box of it all. Pure: from the tree, its layout and the step's
 // cursors to positions; the painter turns them into elements.
 import { ABOVE_ROOT, CURSORS, cursorAt } from './cursors.js';
-import { NODE_H, TAG_H, drawingBounds, joinBoxes, placeBox, tagOffsets } from './camera.js';
+import { NODE_H, TAG_H, drawingBounds, joinBoxes, markedNodeBox, placeBox, tagOffsets } from './camera.js';
 
 export const LETTER = 10;       // room in a node for its R or B
 const DIGIT = 9;                // width of a character of a key
@@ -14,6 +14,8 @@ export const NEW_KEY_CAPTION = 18;  // room above the inserted key's badge for i
 export const PIN_MARGIN = 4;    // px between a pinned tag and the view's edge
 export const PINNED_TOP = 40;   // px at the top of the view kept clear of pinned tags, for the buttons
 export const ARROW_ROOM = 14;   // how much wider a pinned tag is, for its arrow
+export const FOUND_RING = 7;    // between a node and the ring of a query's answer
+export const FOUND_LABEL = 5;   // between that ring and the baseline of the query's name above it
 
 // The nodes' width and the columns' for `keys`: room for the longest key.
 export function nodeSizes(keys) {
@@ -82,6 +84,13 @@ export function sceneOf({ replay, entry, layout, sizes, found }) {
     boxes[0] = joinBoxes(boxes[0], { left: x - sizes.nodeWidth / 2, top: y - NODE_H / 2 - NEW_KEY_CAPTION,
       right: x + sizes.nodeWidth / 2, bottom: y + NODE_H / 2 });
   }
+  // A query's answer first, then the nodes it examined from the answer up,
+  // for the camera to keep in view before the cursors.
+  if (found) {
+    const at = (node) => [layout.x[node], layout.y[node], sizes.nodeWidth, FOUND_RING];
+    const examined = (found.path || []).slice(0, -1).reverse().map((node) => markedNodeBox(...at(node)));
+    boxes.unshift(markedNodeBox(...at(found.node), found.label, FOUND_LABEL), ...examined);
+  }
   const color = new Int8Array(replay.keys.length);
   for (const node of layout.shown) color[node] = replay.color[node];
   return {
@@ -89,7 +98,10 @@ export function sceneOf({ replay, entry, layout, sizes, found }) {
     places: places.map((place, i) => ({ ...place, tag: offsets[i] })),
     bounds: drawingBounds(layout, boxes, sizes.nodeWidth, aboveRoot),
     newKey,
-    found: found ? { ...found, x: layout.x[found.node], y: layout.y[found.node] } : null,
+    found: found ? {
+      ...found, x: layout.x[found.node], y: layout.y[found.node],
+      path: (found.path || []).map((node) => ({ node, x: layout.x[node], y: layout.y[node] })),
+    } : null,
     path: pathOf(step, layout),
     changed: new Set(step.changes.map((change) => change.node)),
     broken: step.broken && step.broken.node !== null ? step.broken.node : -1,

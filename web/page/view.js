@@ -94,7 +94,7 @@ export class TreeView {
     const { width, height } = this.viewport();
     const fold = this.mode === 'follow' && foldsAt(step.layout, step.sizes.nodeWidth, width, height);
     const layout = fold ? foldedLayout(step.replay, step.entry.step, step.layout.parent, step.sizes.nodeWidth,
-      this.pathOpen) : step.layout;
+      this.pathOpen, step.found?.path) : step.layout;
     this.openPath.hidden = !fold;
     this.folded = fold;
     this.scene = sceneOf({ ...step, layout });

@@ -12,8 +12,10 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -27,6 +29,34 @@ std::unique_ptr<steps::Recorder> recorder = std::make_unique<steps::Recorder>();
 std::unique_ptr<steps::Recorder> replayer = std::make_unique<steps::Recorder>();
 std::size_t recorded = 0;
 std::string reply;  // what the last call returned, kept until the next
+
+// The nodes from `root` down to `target`, both included; nothing when
+// `target` is not below `root`. Search steps only from a node to one of its
+// children, so this is the walk that ended at the node it returned: found
+// by the links, from that node, with no key compared again.
+std::vector<const TreeNode*> pathTo(const TreeNode* root, const TreeNode* target) {
+    std::unordered_map<const TreeNode*, const TreeNode*> parentOf{{root, nullptr}};
+    std::vector<const TreeNode*> open{root};
+    while (!open.empty() && target != nullptr && parentOf.count(target) == 0) {
+        const TreeNode* node = open.back();
+        open.pop_back();
+        for (const TreeNode* child : {node->Sol(), node->Sag()}) {
+            if (child != nullptr) {
+                parentOf[child] = node;
+                open.push_back(child);
+            }
+        }
+    }
+    std::vector<const TreeNode*> path;
+    if (root == nullptr || parentOf.count(target) == 0) {
+        return path;
+    }
+    for (const TreeNode* at = target; at != nullptr; at = parentOf[at]) {
+        path.push_back(at);
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
 
 }  // namespace
 
@@ -100,10 +130,21 @@ EMSCRIPTEN_KEEPALIVE const char* rbtree_record(int at) {
     return reply.c_str();
 }
 
-// The queries: the node the library returns, by number, or -1 for none.
-EMSCRIPTEN_KEEPALIVE int rbtree_search(int key) {
-    return recorder->numberOf(recorder->queries().Search(key));
+// The nodes SearchTree::Search(key) examined, in order, by number: "[N,
+// ...]", the node it returned last, "[]" for the empty tree; valid until the
+// next call.
+EMSCRIPTEN_KEEPALIVE const char* rbtree_search(int key) {
+    SearchTree& tree = recorder->queries();
+    const TreeNode* found = tree.Search(key);
+    reply = "[";
+    for (const TreeNode* node : pathTo(tree.Kok(), found)) {
+        reply += (reply.size() == 1 ? "" : ",") + std::to_string(recorder->numberOf(node));
+    }
+    reply += "]";
+    return reply.c_str();
 }
+
+// The other queries: the node the library returns, by number, or -1 for none.
 EMSCRIPTEN_KEEPALIVE int rbtree_minimum() {
     return recorder->numberOf(recorder->queries().Minimum());
 }

@@ -1,14 +1,17 @@
 // The library's queries, tried on the playground's tree: each button runs
 // one of SearchTree's functions in the WebAssembly module, on the tree that
 // the insertions so far have made, and the page marks the node it returns
-// or shows what the listing writes, character for character.
+// (for Search, with the nodes it examined on the way) or shows what the
+// listing writes, character for character.
 import { $ } from '../page/dom.js';
 import { parseKeys } from './keys.js';
 
-// The queries by the name of their button: how the module runs them, and
-// what a null result means.
+// The queries by the name of their button: how the module runs them (for
+// Search, the nodes it examined, the one it returns last), and what a null
+// result means.
+const searchPath = (m, key) => JSON.parse(m.UTF8ToString(m._rbtree_search(key)));
 const NODE_QUERIES = {
-  search: { call: (m, key) => m._rbtree_search(key), name: 'Search', takesKey: true, none: 'the tree is empty' },
+  search: { path: searchPath, name: 'Search', takesKey: true, none: 'the tree is empty' },
   successor: { call: (m, key) => m._rbtree_successor(key), name: 'Successor', takesKey: true,
     none: 'no key in the tree follows it' },
   predecessor: { call: (m, key) => m._rbtree_predecessor(key), name: 'Predecessor', takesKey: true,
@@ -39,7 +42,7 @@ export class Queries {
       this.say(`${name}() writes `, text);
       return;
     }
-    const { call, name, takesKey, none } = NODE_QUERIES[query];
+    const { call, path, name, takesKey, none } = NODE_QUERIES[query];
     let key;
     if (takesKey) {
       const parsed = parseKeys($('query-key').value);
@@ -49,19 +52,26 @@ export class Queries {
       }
       key = parsed.keys[0];
     }
-    const node = call(this.module, key);
+    const examined = path ? path(this.module, key) : [];
+    const node = path ? (examined.at(-1) ?? -1) : call(this.module, key);
     const asked = `${name}(${takesKey ? key : ''})`;
     if (node === -1) {
       const hasTree = stepper.markFound(null);
       this.say(`${asked} returns nullptr: ${hasTree ? none : 'the tree is empty'}.`);
       return;
     }
-    stepper.markFound({ node, label: asked });
+    stepper.markFound({ node, label: asked, path: examined });
     const found = stepper.nameOf(node);
     const missed = query === 'search' && stepper.keyOf(node) !== key;
-    this.say(`${asked} returns ${found}, marked on the tree` + (missed
-      ? `. No node holds ${key}: Search returns the last node it examined, the one ${key} would be linked under.`
-      : '.'));
+    const walked = examined.length > 0
+      ? ` It examined ${examined.length === 1 ? 'one node' : `${examined.length} nodes`}, numbered on the tree: `
+        + `${examined.map((at) => stepper.nameOf(at)).join(', ')}.` : '';
+    this.say(`${asked} returns ${found}, marked on the tree.` + walked + (missed
+      ? ` No node holds ${key}: Search returns the last node it examined, the one ${key} would be linked under.`
+      : ''));
+    // Last, once the words above it are written: the drawing, which the
+    // camera has turned to the answer, into the window.
+    $('tree').scrollIntoView({ block: 'nearest' });
   }
 
   // Shows a message, and a listing as the library wrote it.
