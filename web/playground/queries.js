@@ -4,6 +4,7 @@
 // (for Search, with the nodes it examined on the way) or shows what the
 // listing writes, character for character.
 import { $ } from '../page/dom.js';
+import { say } from '../page/words.js';
 import { parseKeys } from './keys.js';
 
 // The queries by the name of their button: how the module runs them (for
@@ -63,9 +64,9 @@ export class Queries {
     stepper.markFound({ node, label: asked, path: examined });
     const found = stepper.nameOf(node);
     const missed = query === 'search' && stepper.keyOf(node) !== key;
-    const walked = examined.length > 0
-      ? ` It examined ${examined.length === 1 ? 'one node' : `${examined.length} nodes`}, numbered on the tree: `
-        + `${examined.map((at) => stepper.nameOf(at)).join(', ')}.` : '';
+    const nodes = examined.map((at) => stepper.nameOf(at)).join(', ');
+    const walked = examined.length === 0 ? ''
+      : ` ${say(examined.length === 1 ? 'queries.examined.one' : 'queries.examined', { count: examined.length, nodes })}`;
     this.say(`${asked} returns ${found}, marked on the tree.` + walked + (missed
       ? ` No node holds ${key}: Search returns the last node it examined, the one ${key} would be linked under.`
       : ''));
