@@ -10,20 +10,31 @@
 
 namespace steps {
 
+namespace {
+
+bool needsEscape(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
+
+}  // namespace
+
+// The text between two characters that need an escape goes out in one
+// append: the words are long and escapes rare.
 void appendJsonString(std::string& out, const std::string& text) {
     out += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
+    auto plain = text.begin();
+    for (auto special = std::find_if(plain, text.end(), needsEscape); special != text.end();
+         special = std::find_if(plain, text.end(), needsEscape)) {
+        out.append(plain, special);
+        if (*special == '"' || *special == '\\') {
             out += '\\';
-            out += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-            out += escaped;
+            out += *special;
         } else {
-            out += c;
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", *special);
+            out += escaped;
         }
+        plain = special + 1;
     }
+    out.append(plain, text.end());
     out += '"';
 }
 
@@ -258,9 +269,9 @@ JsonWriter::JsonWriter(Sink& out, const std::vector<int>& keys, const char* lang
 }
 
 void JsonWriter::insertion(const Insertion& insertion, const std::vector<StepWords>& words) {
-    std::string text = first_ ? "\n" : ",\n";
-    appendInsertion(text, insertion, words);
-    out_.write(text);
+    text_ = first_ ? "\n" : ",\n";
+    appendInsertion(text_, insertion, words);
+    out_.write(text_);
     first_ = false;
 }
 

@@ -85,6 +85,7 @@ public:
 private:
     Sink& out_;
     bool first_ = true;
+    std::string text_;  // an insertion's text; kept, so that its room is made once
 };
 
 }  // namespace steps

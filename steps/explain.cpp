@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 namespace steps {
 
@@ -27,6 +28,7 @@ public:
 
     std::vector<StepWords> run() {
         std::vector<StepWords> all;
+        all.reserve(insertion_.steps.size());
         for (at_ = 0; at_ < insertion_.steps.size(); ++at_) {
             all.push_back(describeStep());
         }
@@ -66,7 +68,10 @@ private:
     }
     void tell(const std::string& sentence) {
         std::string& text = words_.explain;
-        text += (text.empty() ? "" : " ") + sentence;
+        if (!text.empty()) {
+            text += ' ';
+        }
+        text += sentence;
     }
     // The title's part for what changed: the first that is said wins.
     void titleEvent(const std::string& words) {
@@ -119,8 +124,8 @@ private:
     std::string action_;  // what the trace line does, for the title
 };
 
+// Hands out the step's words, which leaves words_ empty for the next step.
 StepWords Explainer::describeStep() {
-    words_ = {};
     event_.clear();
     action_.clear();
     rootBefore_ = root_;
@@ -140,7 +145,7 @@ StepWords Explainer::describeStep() {
             movesOn ? say(Phrase::TitleEventAndAction, {{"event", event_}, {"action", action_}})
                     : event_;
     }
-    return words_;
+    return std::exchange(words_, {});
 }
 
 // Takes in the step's changes; returns each changed node's state before,

@@ -853,6 +853,30 @@ TEST(PhrasesTest, SlotsAreFilledByNameAndAnUnknownOneIsAFault) {
     EXPECT_THROW(steps::fill("red {x} under red {p}", {{"x", "6"}}), std::logic_error);
 }
 
+// A string in the JSON: quoted, with a backslash before a quote or a
+// backslash and every control character as \u00XX, wherever it stands;
+// everything else (UTF-8 included) as it is.
+TEST(JsonTest, AStringIsQuotedWithItsSpecialCharactersEscaped) {
+    const struct {
+        std::string text;
+        std::string json;
+    } cases[] = {
+        {"", R"("")"},
+        {"Color flip at 6", R"("Color flip at 6")"},
+        {R"(say "5")", R"("say \"5\"")"},
+        {R"(a\b)", R"("a\\b")"},
+        {"\"\\\n", R"("\"\\\u000a")"},
+        {std::string("a\0b", 3), R"("a\u0000b")"},
+        {"\x1f\x20\x7f", "\"\\u001f \x7f\""},
+        {"5'in k\xc3\xb6k", "\"5'in k\xc3\xb6k\""},
+    };
+    for (const auto& c : cases) {
+        std::string out = "[";
+        steps::appendJsonString(out, c.text);
+        EXPECT_EQ(out, "[" + c.json) << c.text;
+    }
+}
+
 TEST(RecorderTest, LeavesStdCoutAsItFoundIt) {
     std::ostringstream elsewhere;
     std::streambuf* saved = std::cout.rdbuf(elsewhere.rdbuf());
