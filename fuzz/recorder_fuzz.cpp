@@ -34,10 +34,20 @@ namespace {
     std::abort();
 }
 
+// Keeps what the writer writes only when it will be read back: the writer
+// makes every byte either way.
 class StringSink : public steps::Sink {
 public:
+    explicit StringSink(bool keep) : keep_(keep) {}
     std::string text;
-    void write(std::string_view bytes) override { text.append(bytes); }
+    void write(std::string_view bytes) override {
+        if (keep_) {
+            text.append(bytes);
+        }
+    }
+
+private:
+    bool keep_;
 };
 
 // A tree as text: (key color left right), "-" for an empty link.
@@ -66,11 +76,13 @@ steps::Step stepOf(const fuzzjson::Value& json) {
     return step;
 }
 
-// The recorder checks the tree's rules at every step, in time that grows
-// with the tree: 16 keys keep an input fast under the sanitizers, and make
-// trees five levels deep, enough for every case of the insertion (a
-// rotation at the root, below it, with and without a great-grandparent).
-constexpr std::size_t kMostKeys = 16;
+// An input's cost grows faster than its keys: each insertion has a step
+// per level, and the recorder checks the whole tree's rules at every step
+// that changes it. 8 keys are enough for every case of the insertion (a
+// rotation at the root, below it, with and without a great-grandparent):
+// fuzzing a minute from the seeds reaches the same edges of the library
+// and the recorder with 8 keys as with 16, at three times the inputs.
+constexpr std::size_t kMostKeys = 8;
 
 constexpr std::uint32_t kJsonCheckedEvery = 8;
 
@@ -102,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     const bool readBack = hashOf(data, size) % kJsonCheckedEvery == 0;
-    StringSink sink;
+    StringSink sink(readBack);
     std::vector<std::string> shapes;  // the live tree after each insertion, if read back
     {
         steps::Recorder recorder;
