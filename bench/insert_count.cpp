@@ -7,13 +7,16 @@
 // Only the insertion loop (the insertAll* functions) is counted; making the
 // keys and nodes is not. Structures: tree-muted (std::cout in a failed
 // state), tree-nullbuf (trace written into a buffer that drops it),
-// multiset, intrusive. "lines" prints the trace lines the workload writes.
+// multiset, intrusive. "lines" prints the trace lines the workload writes;
+// "levels" the levels that a descent passes, per insertion, in the tree (its
+// "while" lines) and in the intrusive set (its comparisons: one a level).
 #include "RedBlackTree.hpp"
 #include "peers.hpp"
 
 #include <cstdlib>
 #include <iostream>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -49,12 +52,49 @@ void runTree(const std::vector<int>& keys, std::streambuf* sink) {
     insertAllTree(tree, nodes);
 }
 
+// The passes of the tree's descents: its "while" lines.
+double treePassesPerInsertion(const std::vector<int>& keys) {
+    std::stringbuf trace;
+    runTree(keys, &trace);
+    std::istringstream lines(trace.str());
+    std::size_t passes = 0;
+    for (std::string line; std::getline(lines, line);) {
+        passes += line == "while" ? 1 : 0;
+    }
+    return static_cast<double>(passes) / static_cast<double>(keys.size());
+}
+
+// The intrusive set's order, counting its comparisons.
+struct CountingLess {
+    static inline std::size_t calls = 0;
+    bool operator()(const bench::IntrusiveNode& a, const bench::IntrusiveNode& b) const {
+        ++calls;
+        return a.key < b.key;
+    }
+};
+
+void printLevels(const std::vector<int>& keys) {
+    std::vector<bench::IntrusiveNode> nodes(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        nodes[i].key = keys[i];
+    }
+    boost::intrusive::multiset<bench::IntrusiveNode, boost::intrusive::compare<CountingLess>> set;
+    for (auto& node : nodes) {
+        set.insert(node);
+    }
+    set.clear();
+    const auto n = static_cast<double>(keys.size());
+    std::cout << treePassesPerInsertion(keys) << ' ' << static_cast<double>(CountingLess::calls) / n
+              << '\n';
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 4) {
         std::cerr << "usage: rbtree-insert-count "
-                     "<tree-muted|tree-nullbuf|lines|multiset|intrusive> <random|ascending> <n>\n";
+                     "<tree-muted|tree-nullbuf|lines|levels|multiset|intrusive> <random|ascending> "
+                     "<n>\n";
         return 2;
     }
     const std::string structure = argv[1];
@@ -71,6 +111,8 @@ int main(int argc, char** argv) {
         bench::LineCounter counter;
         runTree(keys, &counter);
         std::cout << counter.lines << '\n';
+    } else if (structure == "levels") {
+        printLevels(keys);
     } else if (structure == "multiset") {
         std::multiset<int> set;
         insertAllMultiset(set, keys);
