@@ -106,3 +106,33 @@ test('a recording whose steps come when asked replays as the whole one, jumps in
   }
   assert.deepEqual(asked, [2, 0], 'each pair loaded once');
 });
+
+test('what is kept of the tree is never stale, and is kept over steps that change nothing', () => {
+  const replay = new Replay(recording22710);
+  const last = replay.steps.length - 1;
+  let computed = 0;
+  const kept = () => replay.ofTree('state', () => {
+    ++computed;
+    return JSON.stringify(state({ ...replay, at: null }));
+  });
+  const moves = [0, 1, 2, last, 3, last - 1, 0, -1, 5, 4, last, 1];
+  for (const target of moves) {
+    for (const half of [false, true]) {
+      if (half && !replay.steps[target]?.step.event?.first) continue;
+      if (half) replay.goToFirstHalf(target);
+      else replay.goTo(target);
+      assert.equal(kept(), JSON.stringify(state({ ...replay, at: null })), `step ${target}${half ? ', first half' : ''}`);
+    }
+  }
+  // Within an insertion, steps that change nothing keep it.
+  const { starts } = replay;
+  const quiet = replay.steps.findIndex((entry, at) => at > starts[1] && entry.insertion === 1 &&
+    entry.step.changes.length === 0 && !('root' in entry.step));
+  replay.goTo(quiet - 1);
+  kept();
+  const before = computed;
+  replay.goTo(quiet);
+  replay.goTo(quiet - 1);
+  kept();
+  assert.equal(computed, before);
+});

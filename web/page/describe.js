@@ -23,9 +23,10 @@ export function treeSize(tree) {
 }
 
 // "7 keys, 3 levels. current on 25, parent on 30, grand on 20, great above
-// the root." `nameOf` names a node as the step's words do.
-export function describeTree(tree, step, nameOf) {
-  const { nodes, levels } = treeSize(tree);
+// the root." `nameOf` names a node as the step's words do; `counted` is
+// the tree's treeSize(), when it is known.
+export function describeTree(tree, step, nameOf, counted = treeSize(tree)) {
+  const { nodes, levels } = counted;
   const size = nodes === 0 ? 'The tree is empty.'
     : `${nodes} ${nodes === 1 ? 'key' : 'keys'}, ${levels} ${levels === 1 ? 'level' : 'levels'}.`;
   const places = CURSORS.map((name) => {

@@ -57,6 +57,16 @@ export function subtreeSize(replay, node) {
   return { keys, blackHeight };
 }
 
+// subtreeSize(), counted once while the tree stays as it is when `replay`
+// keeps what is worked out from its tree (Replay.ofTree): the same subtrees
+// fold step after step, and counting them walks most of a large tree.
+function keptSubtreeSize(replay, node) {
+  if (!replay.ofTree) return subtreeSize(replay, node);
+  const sizes = replay.ofTree('subtree sizes', () => new Map());
+  if (!sizes.has(node)) sizes.set(node, subtreeSize(replay, node));
+  return sizes.get(node);
+}
+
 // The nodes drawn whole: those of `working` in the tree (their `parent`s
 // as the full layout gives them, -1 for the root), and every node on the
 // paths between them; from the root when `open`. Gives them with the top
@@ -131,7 +141,7 @@ export function foldedLayout(replay, step, parent, nodeWidth, open, also = []) {
 // (the contour: [left, right] of each level, relative to the item).
 function shape(replay, whole, node, nodeWidth) {
   if (!whole.has(node)) {
-    return { fold: node, ...subtreeSize(replay, node), contour: [[-nodeWidth / 2, nodeWidth / 2]], kids: [] };
+    return { fold: node, ...keptSubtreeSize(replay, node), contour: [[-nodeWidth / 2, nodeWidth / 2]], kids: [] };
   }
   const kids = [];
   const [left, right] = [replay.left[node], replay.right[node]];

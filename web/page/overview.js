@@ -31,6 +31,7 @@ export class Overview {
     this.width = null;   // the box's width in px, once measured
     this.over = null;    // whether it lies over the drawing, once measured
     this.dots = null;
+    this.layout = null;  // the layout whose dots were drawn last
     this.cursorDots = {};
     box.addEventListener('pointerdown', (event) => {
       if (!this.map) return;
@@ -73,6 +74,10 @@ export class Overview {
     const left = bounds.left;
     const top = bounds.top - (height / sy - high) / 2;
     this.map = { left, top, sx, sy, width, height };
+    // The page lays out a tree again only when it changes, colors included
+    // (Replay.ofTree): the same layout is the same tree.
+    if (layout === this.layout && sx === this.dotsScale) return;
+    this.layout = layout;
     const dots = new Float64Array(layout.shown.length * 3);
     layout.shown.forEach((node, i) => {
       dots[3 * i] = layout.x[node];

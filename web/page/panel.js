@@ -4,7 +4,7 @@
 // marked, and which rule the tree breaks at the step, if any.
 import { $, itemsOf, rewrite, scrollWithin } from './dom.js';
 import { CURSORS, cursorAt } from './cursors.js';
-import { cursorNote, describeTree } from './describe.js';
+import { cursorNote, describeTree, treeSize } from './describe.js';
 
 // Every rule a recording can name as broken, in the order the page lists
 // them: the four red-black rules, then the two of any search tree.
@@ -66,7 +66,8 @@ export class Panel {
     // Said on each move: the title and why only, not the whole box.
     rewrite($('announce'), { textContent: step.why ? `${titleOf(step)}. ${step.why}` : titleOf(step) });
     const name = (node) => names.name(node, entry.insertion);
-    rewrite($('tree-words'), { textContent: describeTree(replay, step, name) });
+    const size = replay.ofTree('size', () => treeSize(replay));
+    rewrite($('tree-words'), { textContent: describeTree(replay, step, name, size) });
     const note = cursorNote(replay, step, name);
     rewrite($('cursor-note'), { textContent: note, hidden: note === '' });
     if (!this.legendByHand) rewrite($('legend'), { open: entry.insertion === 0 && entry.index === 0 });

@@ -40,6 +40,11 @@ export class Replay {
     this.insertion = -1;  // the insertion whose steps are applied, or -1
     this.half = null;     // what goToFirstHalf replaced, while the tree is between two halves
     this.undo = new Array(total);
+    // Changes whenever the tree does (a color, a link, the root), and only
+    // then: most steps leave the tree as it was, and what is worked out
+    // from the whole tree is kept across them (ofTree).
+    this.version = 0;
+    this.kept = new Map();  // name -> {version, value}
     // The tree after the first `count` insertions, kept to start each
     // insertion from without replaying the steps before it.
     this.base = { color: new Int8Array(n).fill(1), left: new Array(n).fill(null),
@@ -81,16 +86,30 @@ export class Replay {
     });
   }
 
+  // What `compute()` gives for the tree as it stands: computed again only
+  // once the tree has changed since it was last asked for under `name`.
+  ofTree(name, compute) {
+    const kept = this.kept.get(name);
+    if (kept && kept.version === this.version) return kept.value;
+    const value = compute();
+    this.kept.set(name, { version: this.version, value });
+    return value;
+  }
+
   forward() {
     const at = ++this.at;
     const step = this.steps[at].step;
     const undo = this.applyChanges(step.changes);
-    if ('root' in step) this.root = step.root;
+    if ('root' in step && step.root !== this.root) {
+      this.root = step.root;
+      ++this.version;
+    }
     this.undo[at] = undo;
   }
 
   // Applies `changes` and returns what they replaced.
   applyChanges(changes) {
+    if (changes.length > 0) ++this.version;
     const undo = { root: this.root, nodes: [] };
     for (const change of changes) {
       const node = change.node;
@@ -125,6 +144,7 @@ export class Replay {
   }
 
   restore(undo) {
+    if (undo.nodes.length > 0 || undo.root !== this.root) ++this.version;
     for (let i = undo.nodes.length - 1; i >= 0; --i) {
       const [node, color, left, right] = undo.nodes[i];
       this.color[node] = color;
@@ -167,6 +187,7 @@ export class Replay {
     this.root = this.base.root;
     this.insertion = insertion;
     this.at = this.starts[insertion] - 1;
+    ++this.version;
   }
 
   // Precondition: -1 <= target < steps.length, and target's insertion is

@@ -330,7 +330,7 @@ export class Stepper extends EventTarget {
       replay.goTo(target);
     }
     state.entry = entry;
-    const layout = layOut(replay, state.sizes.columnWidth);
+    const layout = replay.ofTree('layout', () => layOut(replay, state.sizes.columnWidth));
     const found = state.found && state.found.entry === replay.steps[target] && !state.half ? state.found : null;
     const duration = animate === false ? 0 : GLIDE_MS / Math.max(1, state.speed / 2);
     this.view.draw({ replay, entry, layout, sizes: state.sizes, found }, duration);

@@ -58,7 +58,7 @@ export class Tree234View {
       $('tree234-said').textContent = 'The tree is empty.';
       return;
     }
-    const { n, height, blackHeight, bound } = treeFigures(replay);
+    const { n, height, blackHeight, bound } = replay.ofTree('figures', () => treeFigures(replay));
     figures.textContent = `n = ${n.toLocaleString('en')} \u00b7 height ${height} \u00b7 black height ${blackHeight}` +
       ` \u00b7 height bound 2\u00b7log2(n+1) = ${bound.toFixed(2)}`;
     if (!this.open) return;
