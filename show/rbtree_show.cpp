@@ -16,6 +16,7 @@
 #include "explain.hpp"
 #include "island.hpp"
 #include "keys.hpp"
+#include "lessons.hpp"
 #include "neighbourhood.hpp"
 #include "progress.hpp"
 #include "show_options.hpp"
@@ -461,6 +462,12 @@ int run(int argc, char** argv) {
     }
 
     errno = 0;
+    if (options->lessons) {
+        steps::StreamSink out(std::cout);
+        lessons::writeLessonsPage(out,
+                                  steps::kLanguages[static_cast<std::size_t>(options->language)]);
+        return std::cout.flush() ? 0 : reportWriteError(errno);
+    }
     const bool color = options->format == Format::Text && useColor(options->color);
     const bool rulesHold =
         insertAndDraw(*options, *keys, color, show::Progress::wanted(options->quiet));

@@ -38,7 +38,10 @@ const std::vector<OptionEntry>& optionTable() {
           {"html", "a page that steps through every trace line of every insertion"},
           {"json", "the same steps as JSON: cursors, changes and explanations"}},
          nullptr,
-         [](Options& o, std::size_t v, const std::string&) { o.format = static_cast<Format>(v); }},
+         [](Options& o, std::size_t v, const std::string&) {
+             o.format = static_cast<Format>(v);
+             o.formatChosen = true;
+         }},
         {"--steps",
          0,
          nullptr,
@@ -59,6 +62,13 @@ const std::vector<OptionEntry>& optionTable() {
          "tree after each step "
          "that changed it (past 32 nodes, the part around the step)",
          [](Options& o, std::size_t, const std::string&) { o.explain = true; }},
+        {"--lessons",
+         0,
+         nullptr,
+         {},
+         "a page of eight lessons on why top-down insertion works, each with keys of its own "
+         "(no KEY), its steps recorded as the page is written; --lang tr writes it in Turkish",
+         [](Options& o, std::size_t, const std::string&) { o.lessons = true; }},
         {"--lang",
          0,
          "language",
@@ -159,10 +169,32 @@ std::string formatMode(Format format) {
            optionTable()[0].values[static_cast<std::size_t>(format)].first;
 }
 
+// Why an option does not go with --lessons, which writes a page of its own
+// keys: empty if none.
+std::string lessonsConflictOf(const Options& options) {
+    if (!options.keyTokens.empty() || options.fromInput) {
+        return "--lessons takes no keys: each lesson inserts keys of its own";
+    }
+    if (options.formatChosen && options.format != Format::Html) {
+        return "--lessons writes a page; it does not go with " + formatMode(options.format);
+    }
+    for (const auto& [given, name] :
+         {std::pair{options.explain, "--explain"}, std::pair{options.steps, "--steps"},
+          std::pair{options.trace, "--trace"}, std::pair{options.check, "--check"}}) {
+        if (given) {
+            return std::string(name) + " has no effect with --lessons, which writes a page";
+        }
+    }
+    return "";
+}
+
 // Why the options do not go together: an option that does nothing in the
 // mode the others choose is refused rather than ignored. Empty if they do.
 std::string conflictOf(const Options& options) {
     const Format format = options.format;
+    if (options.lessons) {
+        return lessonsConflictOf(options);
+    }
     const bool recorded = format == Format::Html || format == Format::Json;
     if (options.explain && format != Format::Text) {
         return "--explain writes text; the html and json formats explain every step already";
@@ -420,9 +452,11 @@ std::optional<Options> parseOptions(const std::vector<std::string>& args, std::s
     if (!options || options->help || options->version) {
         return options;  // and nothing else is done
     }
-    if (options->keyTokens.empty()) {
+    // --lessons reads no keys: its lessons have their own, and any given
+    // are refused with the other conflicts.
+    if (!options->lessons && options->keyTokens.empty()) {
         options->fromInput = true;
-    } else if (options->fromInput) {
+    } else if (!options->lessons && options->fromInput) {
         error = refusal("give keys as arguments or '-' for standard input, not both");
         return std::nullopt;
     }

@@ -26,9 +26,11 @@ struct Options {
     bool check = false;
     bool help = false;
     bool version = false;
-    bool quiet = false;      // no progress line
-    bool fromInput = false;  // keys come from standard input
-    std::string output;      // the file to write, or "" for standard output
+    bool quiet = false;         // no progress line
+    bool lessons = false;       // the lessons page, with keys of its own
+    bool formatChosen = false;  // --format was given, not left at text
+    bool fromInput = false;     // keys come from standard input
+    std::string output;         // the file to write, or "" for standard output
     std::vector<std::string> keyTokens;
     std::vector<std::size_t> keyArguments;  // the argument number of each, from 1 as in argv
 };

@@ -312,6 +312,8 @@ std::vector<ShowCase> showCases() {
             cases.push_back({format.name + "Large" + nameOf(failure), format.options,
                              format.largeKeys, 12, failure});
         }
+        // The lessons page: keys of its own, none on standard input.
+        cases.push_back({"Lessons" + nameOf(failure), {"--lessons"}, 0, 300, failure});
     }
     return cases;
 }

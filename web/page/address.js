@@ -8,9 +8,10 @@
 // beside the tree, and the page opens what it can. For a step, on every
 // page: a number past either end is taken as the nearest end, and a step
 // that is not one or two whole numbers ("abc", "2x", "1.2.3") opens the
-// first step. "view=234" opens the 2-3-4 view beside the tree.
+// first step. "view=234" opens the 2-3-4 view beside the tree. The lessons
+// page puts "lesson=N" and "lang=L" before the step, which it reads itself.
 
-const PARAMETERS = ['keys', 'step', 'view'];
+const PARAMETERS = ['keys', 'lang', 'lesson', 'step', 'view'];
 const VIEWS = ['234'];
 
 // A piece of text as a message quotes it: at most 40 characters.

@@ -32,16 +32,6 @@ private:
     steps::Sink& out_;
 };
 
-// A file of the page, whole: page_assets.hpp holds it in pieces.
-template <std::size_t N>
-std::string joined(const std::string_view (&pieces)[N]) {
-    std::string whole;
-    for (const std::string_view piece : pieces) {
-        whole += piece;
-    }
-    return whole;
-}
-
 }  // namespace
 
 std::string_view stepperScript() {
@@ -67,6 +57,9 @@ void write(steps::Sink& out, const Parts& parts, const StepsWriter& writeSteps,
         } else if (name == "STYLE") {
             static const std::string css = joined(kCss);
             out.write(css);
+            out.write(parts.style);
+        } else if (name == "LESSONS") {
+            out.write(parts.lessons);
         } else if (name == "SCRIPT") {
             out.write(parts.script);
         } else if (name == "STEPS") {

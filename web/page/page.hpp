@@ -8,6 +8,7 @@
 
 #include "Sink.hpp"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,22 @@ struct Parts {
     std::string module;       // a script that loads the playground's module, or ""
     std::string_view script;  // the page's JavaScript: stepperScript(), or the playground's
     std::string encoding;     // the island's data-encoding (island.hpp), or "" for plain JSON
+    // For the lessons page: CSS after the stepper's own, and HTML between
+    // the page's header and the stepper; both "" for the stepper alone.
+    std::string_view style{};
+    std::string_view lessons{};
 };
+
+// A file of a page, whole: the headers made at build time hold each file
+// in pieces.
+template <std::size_t N>
+std::string joined(const std::string_view (&pieces)[N]) {
+    std::string whole;
+    for (const std::string_view piece : pieces) {
+        whole += piece;
+    }
+    return whole;
+}
 
 // The stepper's JavaScript, for a page that shows the recording it carries.
 std::string_view stepperScript();
@@ -28,8 +44,9 @@ std::string_view stepperScript();
 // page's data island is.
 using StepsWriter = std::function<void(steps::Sink& island)>;
 
-// Writes the page into `out`: stepper.html with its {{TITLE}}, {{STYLE}},
-// {{SCRIPT}}, {{MODULE}} and {{ENCODING}} filled in, at {{CODE}} the
+// Writes the page into `out`: stepper.html with its {{TITLE}}, {{STYLE}}
+// (the stepper's CSS, then parts.style), {{LESSONS}}, {{SCRIPT}},
+// {{MODULE}} and {{ENCODING}} filled in, at {{CODE}} the
 // library's insertion code (steps::insertionCodeJson()), at {{STEPS}}
 // whatever `writeSteps` writes and at {{INDEX}}, after it, what
 // `writeIndex` writes (the island's index, island.hpp), each

@@ -135,6 +135,19 @@ export const WORDS = {
     'code.label': 'The insertion code',
     'panel.trace': 'Trace lines of this insertion',
     'panel.rules': 'The red-black rules at this step',
+    'lessons.heading': 'Lessons: why top-down insertion works',
+    'lessons.intro': 'Eight short lessons, each with a few keys of its own, inserted by the library when this ' +
+      'page was written. The stepper below opens at the steps that matter; the step buttons in the text take you ' +
+      'back to them.',
+    'lessons.list': 'Lessons',
+    'lessons.number': 'Lesson {number} of {count}',
+    'lessons.step': 'step {step}',
+    'lessons.practice': 'Practice: the insertion of {key}',
+    'lessons.practice.hint': 'Practice stops before each flip, rotation and link of that insertion and asks ' +
+      'what comes next.',
+    'lessons.figures': 'n = {n}, height {height}, black height {black}, 2\u00b7log2(n+1) = {bound}',
+    'lessons.previous': '\u25c0 Previous lesson',
+    'lessons.next': 'Next lesson \u25b6',
     'footer.keys.html': 'Keys: \u2190 \u2192 step, \u2191 \u2193 or Page Up / Page Down insertion, P / N ' +
       'previous / next flip or rotation, Home / End first / last, Space play, + and - speed. "Changes only" ' +
       'steps and plays through the steps that change the tree; Play passes quickly over steps that change ' +
@@ -273,6 +286,20 @@ export const WORDS = {
     'code.label': 'Ekleme kodu',
     'panel.trace': 'Bu eklemenin iz sat\u0131rlar\u0131',
     'panel.rules': 'Bu ad\u0131mda k\u0131rm\u0131z\u0131-siyah kurallar\u0131',
+    'lessons.heading': 'Dersler: yukar\u0131dan a\u015fa\u011f\u0131 ekleme neden i\u015fler',
+    'lessons.intro': 'Sekiz k\u0131sa ders; her birinin, bu sayfa yaz\u0131l\u0131rken k\u00fct\u00fcphanenin ' +
+      'ekledi\u011fi birka\u00e7 anahtar\u0131 var. A\u015fa\u011f\u0131daki ad\u0131m ad\u0131m ' +
+      'g\u00f6sterici \u00f6nemli ad\u0131mlarda a\u00e7\u0131l\u0131r; metindeki ad\u0131m ' +
+      'd\u00fc\u011fmeleri sizi yeniden oraya g\u00f6t\u00fcr\u00fcr.',
+    'lessons.list': 'Dersler',
+    'lessons.number': 'Ders {number} / {count}',
+    'lessons.step': 'ad\u0131m {step}',
+    'lessons.practice': 'Al\u0131\u015ft\u0131rma: {key} ekleniyor',
+    'lessons.practice.hint': 'Al\u0131\u015ft\u0131rma, bu eklemedeki her renk de\u011fi\u015fimi, d\u00f6n\u00fc\u015f ve ' +
+      'ba\u011flamadan \u00f6nce durur ve s\u0131rada ne oldu\u011funu sorar.',
+    'lessons.figures': 'n = {n}, y\u00fckseklik {height}, siyah y\u00fckseklik {black}, 2\u00b7log2(n+1) = {bound}',
+    'lessons.previous': '\u25c0 \u00d6nceki ders',
+    'lessons.next': 'Sonraki ders \u25b6',
     'footer.keys.html': 'Tu\u015flar: \u2190 \u2192 ad\u0131m, \u2191 \u2193 ya da Page Up / Page Down ekleme, P / N ' +
       '\u00f6nceki / sonraki renk de\u011fi\u015fimi ya da d\u00f6n\u00fc\u015f, Home / End ilk / son ad\u0131m, Bo\u015fluk oynat, + ve - h\u0131z. ' +
       '"Yaln\u0131z de\u011fi\u015fenler" a\u00e7\u0131kken d\u00fc\u011fmeler ve Oynat yaln\u0131z a\u011fac\u0131 de\u011fi\u015ftiren ad\u0131mlardan ge\u00e7er; Oynat, hi\u00e7bir ' +
