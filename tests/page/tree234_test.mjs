@@ -7,7 +7,9 @@
 // keys; a flip's step says split, a rotation keeps every 2-3-4 node's keys;
 // the address and the button open the view, and stepping keeps it open; it
 // stands beside the tree at 1200 px and under it at 400 px; hovering links
-// both views; axe-core finds no violation with the view open; no console
+// both views; in 1,000 and 10,000 keys the 2-3-4 nodes a step works on are
+// in the view's box at a readable size, the rest folded as the tree's
+// drawing folds; axe-core finds no violation with the view open; no console
 // errors.
 //
 // usage: node tree234_test.mjs RBTREE_SHOW
@@ -18,6 +20,8 @@ import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { axeViolations, newPage, openBrowser } from './browser.mjs';
+import { makeRecording, missingAt, workingNodes } from './working.mjs';
+import { randomKeys } from '../web/fixture.mjs';
 
 const show = process.argv[2];
 const errors = [];
@@ -132,7 +136,8 @@ after(async () => {
 });
 
 test('at every step of random recordings with repeats the 2-3-4 nodes are the tree\u2019s grouping', async () => {
-  const page = await newPage(browser, errors);
+  // Wide enough for the tree's drawing, and so this view, to show every node.
+  const page = await newPage(browser, errors, 3000);
   let flips = 0;
   let doubles = 0;
   for (const seed of [1, 2, 3]) {
@@ -173,7 +178,7 @@ test('at every step of random recordings with repeats the 2-3-4 nodes are the tr
   await page.close();
 });
 
-test('a 1,000-key recording, sampled: the 2-3-4 nodes drawn are groups of the tree, the cursors\u2019 among them', async () => {
+test('a 1,000-key recording, sampled: the 2-3-4 nodes drawn are groups of the tree, those of the cursors not stale among them', async () => {
   const keys = keysFrom(7, 1000, 400);
   const data = JSON.parse(run('json', keys));
   const page = await newPage(browser, errors);
@@ -199,17 +204,43 @@ test('a 1,000-key recording, sampled: the 2-3-4 nodes drawn are groups of the tr
     assert.equal(now.where.endsWith(', first half'), half, where);
     const expected = new Set(groups(tree, half ? step.event.node : null));
     for (const group of now.groups) assert.ok(expected.has(group), `${where}: ${group} is a 2-3-4 node of the tree`);
-    assert.ok(now.groups.length < 60, `${where}: ${now.groups.length} drawn; the rest is folded`);
+    assert.ok(now.groups.length < 30, `${where}: ${now.groups.length} drawn; the rest is folded`);
     const cursors = half ? step.event.firstCursors : step.cursors;
+    const stale = (half ? step.event.firstStale : step.stale) || [];
     for (const name of ['current', 'parent', 'grand', 'great']) {
       const node = cursors[name];
-      if (node === null) continue;
+      if (node === null || stale.includes(name)) continue;
       assert.ok(now.groups.some((group) => group.split(' ').includes(String(node))), `${where}: ${name}'s 2-3-4 node is drawn`);
     }
     sampled += 1;
   }
   assert.ok(sampled > 10 && halves > 0, `${sampled} steps sampled, ${halves} first halves`);
   await page.close();
+});
+
+test('in 1,000 and 10,000 keys the 2-3-4 nodes a step works on are in view at 24 px or more, the rest folded', async () => {
+  for (const count of [1000, 10000]) {
+    const { file, json } = makeRecording(show, randomKeys(count, 1000000, 7), dir, `work-${count}.html`);
+    const samples = workingNodes(json, 10);
+    for (const width of [1200, 400]) {
+      const page = await newPage(browser, errors, width);
+      await page.goto('file://' + file + '#view=234');
+      await page.waitForSelector('body[data-ready]');
+      const results = await missingAt(page, samples, true);
+      const where = `${count} keys at ${width} px`;
+      assert.deepEqual(results.filter((result) => result.missing.length > 0), [], where);
+      const folded = await page.evaluate(() => [document.querySelectorAll('#tree234 g[data-nodes]').length,
+        Array.from(document.querySelectorAll('#tree234 .fold, #tree234 .above text'),
+          (element) => element.getAttribute('aria-label') || element.textContent),
+        Array.from(document.querySelectorAll('#tree234 rect.key'), (rect) => [rect.nextSibling.textContent,
+          rect.nextSibling.getBBox().width, rect.getBBox().width]).filter(([, text, cell]) => text > cell)]);
+      assert.deepEqual(folded[2], [], `${where}: every key fits its cell`);
+      assert.ok(folded[0] < 30, `${where}: ${folded[0]} 2-3-4 nodes drawn`);
+      assert.ok(folded[1].some((text) => /^[\d,]+ keys? folded$/.test(text)) && folded[1].some((text) => /^[\d,]+ 2-3-4 nodes? above$/.test(text)),
+        `${where}: ${folded[1]}`);
+      await page.close();
+    }
+  }
 });
 
 test('the button and the address open the view; it stands beside the tree, or under it at 400 px', async () => {

@@ -55,13 +55,27 @@ export function workingNodes(json, count) {
 
 // Goes to each flat step of `samples` with the page's slider, waits for the
 // drawing to settle, and gives the working nodes not drawn whole inside the
-// drawing at least READABLE_PX high: [{at, missing: [{node, why}]}].
-export function missingAt(page, samples) {
-  return page.evaluate(async (samples, least) => {
+// drawing at least READABLE_PX high: [{at, missing: [{node, why}]}]. In the
+// tree's drawing, or with `in234` in the 2-3-4 view: there a node's key
+// cell in its 2-3-4 node, inside the view's scrolled box.
+export function missingAt(page, samples, in234 = false) {
+  return page.evaluate(async (samples, least, in234) => {
     const slider = document.getElementById('slider');
     const where = document.getElementById('where');
     const svg = document.getElementById('tree');
     const pause = () => new Promise((resolve) => setTimeout(resolve, 5));
+    const keyBox = (node) => {
+      if (!in234) {
+        const element = document.querySelector(`#nodes g.node[data-node="${node}"]`);
+        return element && element.isConnected && element.style.display !== 'none'
+          ? element.firstChild.getBoundingClientRect() : null;
+      }
+      const group = document.querySelector(`#tree234 g[data-nodes~="${node}"]`);
+      if (!group) return null;
+      const index = group.dataset.nodes.split(' ').indexOf(String(node));
+      return group.querySelectorAll('rect.key')[index].getBoundingClientRect();
+    };
+    const frame = in234 ? document.getElementById('tree234-box') : svg;
     const results = [];
     for (const { at, nodes } of samples) {
       slider.value = String(at);
@@ -70,12 +84,14 @@ export function missingAt(page, samples) {
       while (!where.textContent.includes(` step ${at + 1} of `)) await pause();
       await new Promise((resolve) => requestAnimationFrame(resolve));
       while (svg.getAttribute('aria-busy') === 'true') await pause();
-      const drawing = svg.getBoundingClientRect();
+      // Inside the frame's scrollbars, where it has them.
+      const outer = frame.getBoundingClientRect();
+      const drawing = in234 ? { left: outer.left + frame.clientLeft, top: outer.top + frame.clientTop,
+        right: outer.left + frame.clientLeft + frame.clientWidth, bottom: outer.top + frame.clientTop + frame.clientHeight }
+        : outer;
       const missing = [];
       for (const node of nodes) {
-        const element = document.querySelector(`#nodes g.node[data-node="${node}"]`);
-        const box = element && element.isConnected && element.style.display !== 'none'
-          ? element.firstChild.getBoundingClientRect() : null;
+        const box = keyBox(node);
         if (!box) {
           missing.push({ node, why: 'not drawn' });
         } else if (box.left < drawing.left - 0.5 || box.right > drawing.right + 0.5 ||
@@ -88,5 +104,5 @@ export function missingAt(page, samples) {
       results.push({ at, missing });
     }
     return results;
-  }, samples, READABLE_PX);
+  }, samples, READABLE_PX, in234);
 }

@@ -7,6 +7,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { group234, layOut234, misdrawn, shownTree, stepIn234, treeFigures } from '../../web/page/tree234.js';
 import { Replay } from '../../web/page/replay.js';
+import { unfolded } from '../../web/page/fold.js';
 import { randomKeys, recording22710, recording321, searchTree } from './fixture.mjs';
 
 const R = 1;
@@ -138,60 +139,105 @@ function blackTree(keys) {
   return { ...tree, color: new Int8Array(keys.length) };
 }
 
-test('a large tree folds to the way down to the focus, and every key is counted once', () => {
-  const keys = randomKeys(300, 100000, 7);
-  const tree = blackTree(keys);
-  const grouping = group234(tree);
-  const focus = [grouping.groupOf[123], grouping.groupOf[250]];
-  const top = shownTree(grouping, focus, 40);
-  let keysSeen = 0;
-  const shown = new Set();
-  const walk = (item) => {
-    if (item.fold !== undefined) {
-      keysSeen += item.fold;
-      return;
+// A plain search tree with the nodes of odd depth red: 2-3-4 nodes of one
+// to three keys, of any shape. `parent` maps each node to its parent (-1
+// for the root), as the tree's layout gives it.
+function stripedTree(keys) {
+  const tree = searchTree(keys);
+  const color = new Int8Array(keys.length);
+  const parent = new Int32Array(keys.length).fill(-1);
+  const visit = (node, depth) => {
+    color[node] = depth % 2;
+    for (const child of [tree.left[node], tree.right[node]]) {
+      if (child === null) continue;
+      parent[child] = node;
+      visit(child, depth + 1);
     }
-    shown.add(item.group);
-    keysSeen += grouping.groups[item.group].nodes.length;
-    item.children.forEach(walk);
   };
-  walk(top);
-  assert.equal(keysSeen, keys.length);
-  for (let g of focus) {
-    for (; g !== -1; g = grouping.groups[g].parent) assert.ok(shown.has(g), `group ${g} on the way down is shown`);
-  }
-  assert.ok(shown.size < 40, `${shown.size} groups drawn`);
-  assert.equal(walkCount(shownTree(grouping, focus, 1000)), grouping.groups.length, 'a small enough tree is drawn whole');
-});
-
-function walkCount(item) {
-  return item.fold !== undefined ? 0 : 1 + item.children.reduce((sum, child) => sum + walkCount(child), 0);
+  visit(tree.root, 0);
+  return { tree: { ...tree, color }, parent };
 }
+
+// The items under `item` as [drawn groups, folded keys, folds beside folds].
+function walkShown(item) {
+  if (item.fold !== undefined) return [[], item.fold, 0];
+  const seen = [[item.group], 0, 0];
+  item.children.forEach((child, i) => {
+    const [groups, keys, neighbours] = walkShown(child);
+    seen[0].push(...groups);
+    seen[1] += keys;
+    seen[2] += neighbours + (child.fold !== undefined && item.children[i + 1]?.fold !== undefined ? 1 : 0);
+  });
+  return seen;
+}
+
+test('the 2-3-4 view folds as the tree\u2019s drawing: a 2-3-4 node is drawn when one of its nodes is', () => {
+  const keys = randomKeys(300, 100000, 7);
+  const { tree, parent } = stripedTree(keys);
+  const grouping = group234(tree);
+  const deep = keys.indexOf(Math.max(...keys));
+  const cases = [
+    ['around a deep node', [deep, parent[deep], tree.left[deep], tree.right[deep]].filter((node) => node !== null && node !== -1), false],
+    ['two far apart, so the way between them is drawn', [deep, 123], false],
+    ['the path from the root opened', [deep], true],
+  ];
+  for (const [name, working, open] of cases) {
+    const part = unfolded(new Set(working), parent, tree.root, open);
+    const whole = part.nodes;
+    const { top, above } = shownTree(grouping, whole);
+    const [drawn, folded, neighbours] = walkShown(top);
+    const expected = new Set([...whole].map((node) => grouping.groupOf[node]));
+    assert.deepEqual(new Set(drawn), expected, `${name}: the 2-3-4 nodes of the nodes drawn whole`);
+    assert.equal(drawn.length, expected.size, `${name}: each once`);
+    assert.equal(top.group, grouping.groupOf[part.top], `${name}: the top holds the drawing's top`);
+    assert.equal(above, grouping.groups[top.group].depth, `${name}: the 2-3-4 nodes above the top counted`);
+    if (open) assert.equal(above, 0, `${name}: from the root`);
+    const keysUnder = (g) => grouping.groups[g].nodes.length + grouping.groups[g].children.reduce((sum, c) => sum + keysUnder(c), 0);
+    const drawnKeys = drawn.reduce((sum, g) => sum + grouping.groups[g].nodes.length, 0);
+    assert.equal(drawnKeys + folded, keysUnder(top.group), `${name}: every key under the top counted once`);
+    assert.equal(neighbours, 0, `${name}: neighbouring folds are one`);
+  }
+  const all = shownTree(grouping, null);
+  assert.equal(walkShown(all.top)[0].length, grouping.groups.length, 'a tree drawn whole is drawn whole here too');
+  assert.equal(all.above, 0);
+  assert.deepEqual(shownTree(group234(blackTree([])), null), { top: null, above: 0 });
+});
 
 test('the layout puts parents over their children and no two boxes of a level overlap', () => {
   for (const seed of [1, 2, 3]) {
-    const tree = blackTree(randomKeys(60, 1000, seed));
+    const { tree, parent } = stripedTree(randomKeys(60 * seed, 1000, seed));
     const grouping = group234(tree);
-    const { items, width } = layOut234(grouping, shownTree(grouping, [], 1000));
-    assert.equal(items.length, grouping.groups.length);
-    const levels = new Map();
-    for (const item of items) {
-      if (!levels.has(item.y)) levels.set(item.y, []);
-      levels.get(item.y).push(item);
-      assert.ok(item.x - item.width / 2 >= 0 && item.x + item.width / 2 <= width + 1e-9);
-      if (item.children.length > 0) {
-        assert.ok(item.x >= item.children[0].x - 1e-9, 'over or right of its first child');
-      }
-    }
-    for (const level of levels.values()) {
-      level.sort((a, b) => a.x - b.x);
-      for (let i = 1; i < level.length; ++i) {
-        assert.ok(level[i - 1].x + level[i - 1].width / 2 < level[i].x - level[i].width / 2, 'overlap');
-      }
+    // Whole, and folded about a node.
+    for (const whole of [null, unfolded(new Set([seed * 7]), parent, tree.root, false).nodes]) {
+      const top = shownTree(grouping, whole).top;
+      const { items, width } = layOut234(grouping, top);
+      assert.equal(items.filter((item) => item.fold === undefined).length, walkShown(top)[0].length);
+      checkLayout(items, width);
     }
   }
   assert.deepEqual(layOut234(group234(blackTree([])), null), { items: [], width: 0, height: 0 });
 });
+
+// Every box inside the drawing's width, each parent over its children, no
+// two boxes of a level overlapping.
+function checkLayout(items, width) {
+  const levels = new Map();
+  for (const item of items) {
+    if (!levels.has(item.y)) levels.set(item.y, []);
+    levels.get(item.y).push(item);
+    assert.ok(item.x - item.width / 2 >= 0 && item.x + item.width / 2 <= width + 1e-9);
+    if (item.children.length > 0) {
+      const middle = (item.children[0].x + item.children[item.children.length - 1].x) / 2;
+      assert.ok(Math.abs(item.x - middle) < 1e-9, 'over the middle of its children');
+    }
+  }
+  for (const level of levels.values()) {
+    level.sort((a, b) => a.x - b.x);
+    for (let i = 1; i < level.length; ++i) {
+      assert.ok(level[i - 1].x + level[i - 1].width / 2 < level[i].x - level[i].width / 2, 'overlap');
+    }
+  }
+}
 
 test('the figures: n, height, black height and the bound', () => {
   const cases = [

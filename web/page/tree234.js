@@ -75,72 +75,124 @@ function subtreeKeys(groups) {
   return keys;
 }
 
-// What to draw: every group while there are at most `most`; else the
-// groups on the way from the top to each group in `focus`, their children,
-// and below each child not on the way a fold that counts its keys. Returns
-// the top item (null for the empty tree); an item is {group, children} or
-// {fold: keys}.
-export function shownTree(grouping, focus, most) {
-  const { groups } = grouping;
-  if (groups.length === 0) return null;
-  const all = groups.length <= most;
-  const onWay = new Uint8Array(groups.length);
-  for (let g of focus) {
-    for (; g !== -1 && !onWay[g]; g = groups[g].parent) onWay[g] = 1;
-  }
-  const keys = all ? null : subtreeKeys(groups);
-  const item = (g) => {
-    const { children } = groups[g];
-    if (all || onWay[g]) return { group: g, children: children.map(item) };
-    const below = children.reduce((sum, child) => sum + keys[child], 0);
-    return { group: g, children: below > 0 ? [{ fold: below }] : [] };
+// What to draw: the tree's drawing's folding mapped onto the 2-3-4 nodes.
+// A 2-3-4 node is drawn when the tree's drawing shows any of its nodes
+// whole (`whole`, a Set of nodes, or null when it shows them all); under a
+// drawn one, each run of neighbouring children not drawn folds into one
+// count of their keys. The drawn 2-3-4 nodes hang together, since the
+// tree's drawing shows whole the paths between the nodes it shows.
+// Returns {top, above}: the top item (null for the empty tree) and how
+// many 2-3-4 nodes stand above it, folded away. An item is {group,
+// children, slot} or {fold: keys, slot}; its slot is its place among its
+// parent's children (a run's middle one).
+export function shownTree(grouping, whole) {
+  const { groups, groupOf } = grouping;
+  if (groups.length === 0) return { top: null, above: 0 };
+  const drawn = new Uint8Array(groups.length).fill(whole === null ? 1 : 0);
+  for (const node of whole || []) if (groupOf[node] >= 0) drawn[groupOf[node]] = 1;
+  const keys = subtreeKeys(groups);
+  const item = (g, slot) => {
+    const children = [];
+    let run = null;
+    groups[g].children.forEach((child, i) => {
+      if (!drawn[child]) {
+        run = run ? { ...run, keys: run.keys + keys[child], last: i } : { keys: keys[child], first: i, last: i };
+        return;
+      }
+      if (run) children.push({ fold: run.keys, slot: (run.first + run.last) / 2 });
+      run = null;
+      children.push(item(child, i));
+    });
+    if (run) children.push({ fold: run.keys, slot: (run.first + run.last) / 2 });
+    return { group: g, children, slot };
   };
-  return item(0);
+  // Groups come in preorder: the first drawn is the top of those drawn.
+  const top = Math.max(0, drawn.indexOf(1));
+  return { top: item(top, 0), above: groups[top].depth };
 }
 
-export const KEY_WIDTH = 44;   // a key's cell in a 2-3-4 node
+export const KEY_WIDTH = 44;   // the least width of a key's cell in a 2-3-4 node
+const NAME_CHAR = 9;           // a character of a key's name, 14 px bold, a little generous
+const NAME_PAD = 10;           // room beside the name in its cell
 export const BOX_PAD = 4;          // inside a node's box, each side
-export const FOLD_WIDTH = 76;  // a fold's box
-export const BOX_GAP = 14;         // between neighbours
+export const FOLD_WIDTH = 48;  // a fold's triangle, at its base
+export const BOX_GAP = 10;         // between neighbours
 export const LEVEL_234 = 70;       // from one level to the next
 
-// An item's box width.
-export function itemWidth(grouping, item) {
-  return item.fold !== undefined ? FOLD_WIDTH : grouping.groups[item.group].nodes.length * KEY_WIDTH + 2 * BOX_PAD;
+// The width of a key's cell that holds the longest of `names`.
+export function keyWidthFor(names) {
+  const longest = names.reduce((most, name) => Math.max(most, name.length), 0);
+  return Math.max(KEY_WIDTH, longest * NAME_CHAR + NAME_PAD);
 }
 
-// Places the items of `top`: the leaves left to right, each parent over
-// the middle of its children (moved right if that would overlap the node
-// before it on its level). Returns the items in preorder, each with x (its
-// middle), y (its top), width and parent (the parent item or null), and the
-// drawing's width and height.
-export function layOut234(grouping, top) {
-  const placed = [];
-  const rightmost = [];  // the right edge reached on each level
-  let next = 0;
-  let deepest = 0;
-  const place = (item, depth, parent) => {
-    const width = itemWidth(grouping, item);
-    const at = { ...item, width, y: depth * LEVEL_234, parent, depth };
-    placed.push(at);
-    deepest = Math.max(deepest, depth);
-    const kids = item.children || [];
-    at.children = kids.map((child) => place(child, depth + 1, at));
-    let x;
-    if (kids.length === 0) {
-      x = next + width / 2;
-      next += width + BOX_GAP;
-    } else {
-      x = (at.children[0].x + at.children[at.children.length - 1].x) / 2;
+// An item's box width, each key's cell `keyWidth` wide.
+export function itemWidth(grouping, item, keyWidth) {
+  return item.fold !== undefined ? FOLD_WIDTH : grouping.groups[item.group].nodes.length * keyWidth + 2 * BOX_PAD;
+}
+
+// The nodes of the 2-3-4 nodes drawn under `top`.
+export function nodesShown(grouping, top) {
+  if (!top || top.fold !== undefined) return [];
+  return grouping.groups[top.group].nodes.concat(...top.children.map((child) => nodesShown(grouping, child)));
+}
+
+// Places the items under `top`, key cells `keyWidth` wide: each parent
+// over the middle of its children, neighbours as close as their boxes on every level allow, so
+// that a subtree is as narrow as its widest level. Returns the items in
+// preorder, each with x (its middle), y (its top), width, depth, parent
+// (the parent item or null) and children (placed), and the drawing's width
+// and height.
+export function layOut234(grouping, top, keyWidth = KEY_WIDTH) {
+  if (!top) return { items: [], width: 0, height: 0 };
+  const shape = (item) => {
+    const width = itemWidth(grouping, item, keyWidth);
+    const kids = (item.children || []).map(shape);
+    // Each kid's middle from the first's, and the contour of those placed.
+    const offsets = [];
+    let placed = [];
+    for (const kid of kids) {
+      const dx = offsets.length === 0 ? 0 : apart(placed, kid.contour);
+      offsets.push(dx);
+      placed = joinContours(placed, kid.contour, dx);
     }
-    const left = rightmost[depth] === undefined ? 0 : rightmost[depth] + BOX_GAP;
-    at.x = Math.max(x, left + width / 2);
-    rightmost[depth] = at.x + width / 2;
-    next = Math.max(next, rightmost[depth] + BOX_GAP);
-    return at;
+    const middle = kids.length === 0 ? 0 : (offsets[0] + offsets[offsets.length - 1]) / 2;
+    const shifted = offsets.map((dx) => dx - middle);
+    return { item, width, kids, shifted, contour: [[-width / 2, width / 2], ...joinContours([], placed, -middle)] };
   };
-  if (top) place(top, 0, null);
-  return { items: placed, width: Math.max(0, next - BOX_GAP), height: top ? deepest * LEVEL_234 + LEVEL_234 : 0 };
+  const items = [];
+  let deepest = 0;
+  const place = (at, x, depth, parent) => {
+    const placed = { ...at.item, x, y: depth * LEVEL_234, width: at.width, depth, parent };
+    items.push(placed);
+    deepest = Math.max(deepest, depth);
+    placed.children = at.kids.map((kid, i) => place(kid, x + at.shifted[i], depth + 1, placed));
+    return placed;
+  };
+  const whole = shape(top);
+  const left = Math.min(...whole.contour.map(([l]) => l));
+  const right = Math.max(...whole.contour.map(([, r]) => r));
+  place(whole, -left, 0, null);
+  return { items, width: right - left, height: deepest * LEVEL_234 + LEVEL_234 };
+}
+
+// How far right of the contour `placed` (each level's [left, right]) a
+// subtree of contour `next` must stand to keep BOX_GAP on every level.
+function apart(placed, next) {
+  let most = 0;
+  for (let level = 0; level < Math.min(placed.length, next.length); ++level) {
+    most = Math.max(most, placed[level][1] - next[level][0] + BOX_GAP);
+  }
+  return most;
+}
+
+// The contour of `a` and `b` moved right by dx, level by level.
+function joinContours(a, b, dx) {
+  const joined = a.map(([l, r]) => [l, r]);
+  b.forEach(([l, r], level) => {
+    const at = joined[level];
+    joined[level] = at ? [Math.min(at[0], l + dx), Math.max(at[1], r + dx)] : [l + dx, r + dx];
+  });
+  return joined;
 }
 
 // n, the height (nodes on the longest way down from the root), the black

@@ -7,13 +7,24 @@
 import { $, make } from './dom.js';
 import { readAddress } from './address.js';
 import { CURSORS } from './cursors.js';
-import { BOX_PAD, KEY_WIDTH, LEVEL_234, group234, layOut234, shownTree, stepIn234, treeFigures } from './tree234.js';
+import { ordinalsOf } from './names.js';
+import { BOX_PAD, group234, keyWidthFor, layOut234, nodesShown, shownTree, stepIn234, treeFigures } from './tree234.js';
+import { followView, joinBoxes } from './camera.js';
+import { workingNodes } from './fold.js';
 
-// Past this many 2-3-4 nodes only the way down to the cursors is drawn,
-// with the rest folded into counts of keys.
-const MOST_DRAWN = 40;
-const BOX_HEIGHT = 30;
+const BOX_HEIGHT = 34;
+const KEY_234_INSET = 3;      // a key's cell inside its node's box
+const KEY_234_BASELINE = 22;  // a key's baseline below the box's top
+// The least scale: a key's cell (BOX_HEIGHT - 2 KEY_234_INSET high) 24 px high,
+// as readable as the tree's nodes at their least, and a hair over for rounding.
+const LEAST_234_SCALE = (24 / (BOX_HEIGHT - 2 * KEY_234_INSET)) * 1.01;
 const MARGIN_234 = 16;
+const CURSOR_ROOM = 16;   // the cursors' names under a 2-3-4 node
+const ORDINAL_234_DROP = 3; // an equal key's number below the key's baseline
+const FOLD_234_TEXT = 6;  // a fold's count: its baseline above the triangle's base
+const SCROLLBAR_ROOM = 16;     // px a scrollbar may take from the box
+const ABOVE_234 = 40;     // the folded way above the top: its height
+const ABOVE_234_LABEL = 12;   // and its words' baseline
 
 export class Tree234View {
   constructor(stepper) {
@@ -27,6 +38,13 @@ export class Tree234View {
       history.replaceState(null, '', this.address(location.hash.replace(/&?view=[^&]*/, '')));
     });
     window.addEventListener('hashchange', () => this.setOpen(readAddress(location.hash).view === '234'));
+    // The path above the tree's folded drawing opens and folds here too,
+    // by its button or a click on it in the drawing.
+    const pathToggled = () => {
+      if (this.last && this.stepper.view.pathOpen !== this.pathOpen) this.draw();
+    };
+    $('open-path').addEventListener('click', pathToggled);
+    $('tree').addEventListener('click', pathToggled);
     stepper.addEventListener('shown', (event) => {
       this.last = event.detail;
       this.draw();
@@ -78,52 +96,67 @@ export class Tree234View {
       if (!cursorsAt.has(g)) cursorsAt.set(g, []);
       cursorsAt.get(g).push(cursor);
     }
-    const focus = [...cursorsAt.keys(), marks.marked].filter((g) => g >= 0);
-    const layout = layOut234(grouping, shownTree(grouping, focus, MOST_DRAWN));
+    this.pathOpen = this.stepper.view.pathOpen;
+    const part = this.stepper.view.workingPart();
+    const { top, above } = shownTree(grouping, part && part.nodes);
+    // Keys written as in the tree: equal keys with their number beside.
+    const ordinals = ordinalsOf(replay.keys.slice(0, n));
+    const label = (node) => [String(replay.keys[node]), ordinals[node] ? String(ordinals[node]) : ''];
+    const keyWidth = keyWidthFor(nodesShown(grouping, top).map((node) => label(node).join('')));
+    const layout = layOut234(grouping, top, keyWidth);
+    const lift = above > 0 ? ABOVE_234 : 0;
     const width = layout.width + 2 * MARGIN_234;
-    const heightPx = layout.height + 2 * MARGIN_234;
-    this.svg.setAttribute('viewBox', `${-MARGIN_234} ${-MARGIN_234} ${width} ${heightPx}`);
-    this.svg.setAttribute('width', String(width));
-    this.svg.setAttribute('height', String(heightPx));
+    const heightPx = layout.height + lift + 2 * MARGIN_234;
+    this.svg.setAttribute('viewBox', `${-MARGIN_234} ${-MARGIN_234 - lift} ${width} ${heightPx}`);
     const edges = make('g', { class: 'edges' }, this.svg);
+    if (above > 0) this.drawAbove(layout.items[0], above);
     const current = entry.step.cursors.current;
-    let focused = null;
     for (const item of layout.items) {
-      if (item.parent) this.drawEdge(edges, grouping, item);
+      if (item.parent) this.drawEdge(edges, grouping, item, keyWidth);
       if (item.fold !== undefined) {
         this.drawFold(item);
         continue;
       }
-      this.drawGroup(item, grouping.groups[item.group].nodes, {
-        name, replay, current, cursors: cursorsAt.get(item.group) || [],
+      this.drawGroup(item, grouping.groups[item.group].nodes, keyWidth, {
+        name, label, replay, current, cursors: cursorsAt.get(item.group) || [],
         marked: item.group === marks.marked, misdrawn: item.group === marks.misdrawn,
       });
-      if (item.group === grouping.groupOf[current ?? -1] || (focused === null && item.group === marks.marked)) focused = item;
     }
-    if (focused) this.scrollTo(focused);
+    this.follow(layout, grouping, workingNodes(replay, entry.step), current, lift);
   }
 
   // The line from a parent's box to a child's: from between the parent's
   // keys where the child's keys fall, when the parent has one child more
   // than keys, as a 2-3-4 node does.
-  drawEdge(edges, grouping, item) {
+  drawEdge(edges, grouping, item, keyWidth) {
     const parent = item.parent;
-    const count = parent.children.length;
-    const keys = grouping.groups[parent.group].nodes.length;
-    const index = parent.children.indexOf(item);
+    const { nodes, children } = grouping.groups[parent.group];
     const left = parent.x - parent.width / 2;
-    const x = count === keys + 1 ? left + BOX_PAD + index * KEY_WIDTH : left + (parent.width * (index + 0.5)) / count;
+    const x = children.length === nodes.length + 1 ? left + BOX_PAD + item.slot * keyWidth
+      : left + (parent.width * (item.slot + 0.5)) / children.length;
     make('line', { x1: x, y1: parent.y + BOX_HEIGHT, x2: item.x, y2: item.y }, edges);
   }
 
-  drawFold(item) {
-    const g = make('g', { class: 'fold', transform: `translate(${item.x},${item.y})` }, this.svg);
-    make('rect', { x: -item.width / 2, y: 0, width: item.width, height: BOX_HEIGHT - 6, rx: 5 }, g);
-    const text = make('text', { x: 0, y: 16 }, g);
-    text.textContent = `${item.fold.toLocaleString('en')} keys`;
+  // The 2-3-4 nodes over the top one drawn, folded into a dotted line and
+  // their count, as the tree's drawing folds the path above its top.
+  drawAbove(top, count) {
+    const g = make('g', { class: 'above', transform: `translate(${top.x},${-ABOVE_234})` }, this.svg);
+    make('line', { x1: 0, y1: ABOVE_234_LABEL + 4, x2: 0, y2: ABOVE_234 }, g);
+    const text = make('text', { x: 0, y: ABOVE_234_LABEL }, g);
+    text.textContent = `${count.toLocaleString('en')} 2-3-4 node${count === 1 ? '' : 's'} above`;
   }
 
-  drawGroup(item, nodes, { name, replay, current, cursors, marked, misdrawn }) {
+  // A fold: a triangle with the count of its keys, as the tree's drawing
+  // folds a subtree.
+  drawFold(item) {
+    const keys = item.fold.toLocaleString('en');
+    const g = make('g', { class: 'fold', role: 'img', 'aria-label': `${keys} key${item.fold === 1 ? '' : 's'} folded`,
+      transform: `translate(${item.x},${item.y})` }, this.svg);
+    make('polygon', { points: `0,0 ${-item.width / 2},${BOX_HEIGHT} ${item.width / 2},${BOX_HEIGHT}` }, g);
+    make('text', { x: 0, y: BOX_HEIGHT - FOLD_234_TEXT }, g).textContent = keys;
+  }
+
+  drawGroup(item, nodes, keyWidth, { name, label, replay, current, cursors, marked, misdrawn }) {
     const names = nodes.map(name);
     const classes = ['node234', marked ? 'marked' : '', misdrawn ? 'misdrawn' : ''].filter(Boolean).join(' ');
     const g = make('g', {
@@ -135,12 +168,14 @@ export class Tree234View {
     const left = -item.width / 2;
     make('rect', { class: 'box', x: left, y: 0, width: item.width, height: BOX_HEIGHT, rx: 6 }, g);
     nodes.forEach((node, i) => {
-      const x = left + BOX_PAD + i * KEY_WIDTH;
+      const x = left + BOX_PAD + i * keyWidth;
       const color = replay.color[node] === 1 ? 'red' : 'black';
       make('rect', { class: `key ${color}${node === current ? ' current' : ''}`,
-        x: x + 2, y: 3, width: KEY_WIDTH - 4, height: BOX_HEIGHT - 6, rx: 4 }, g);
-      const text = make('text', { x: x + KEY_WIDTH / 2, y: 20 }, g);
-      text.textContent = names[i];
+        x: x + 2, y: KEY_234_INSET, width: keyWidth - 4, height: BOX_HEIGHT - 2 * KEY_234_INSET, rx: 4 }, g);
+      const [key, ordinal] = label(node);
+      const text = make('text', { x: x + keyWidth / 2, y: KEY_234_BASELINE }, g);
+      text.textContent = key;
+      if (ordinal) make('tspan', { class: 'ordinal', dy: ORDINAL_234_DROP }, text).textContent = ordinal;
       this.byNode.set(node, g);
     });
     if (cursors.length > 0) {
@@ -149,13 +184,33 @@ export class Tree234View {
     }
   }
 
-  // Keeps the 2-3-4 node of current (or the one marked) in the box's view.
-  scrollTo(item) {
+  // Sizes the drawing and scrolls its box as the tree's camera follows the
+  // cursors: the boxes of the 2-3-4 nodes the step works on (current's
+  // first) in view, as many as fit, at the drawing's own size or smaller,
+  // down to a readable size, when that brings them all in.
+  follow(layout, grouping, working, current, lift) {
     const box = this.svg.parentElement;
-    const x = item.x + MARGIN_234;
-    if (x < box.scrollLeft + 40 || x > box.scrollLeft + box.clientWidth - 40) box.scrollLeft = x - box.clientWidth / 2;
-    const y = item.y + MARGIN_234;
-    if (y > box.scrollTop + box.clientHeight - LEVEL_234) box.scrollTop = y - box.clientHeight / 2;
+    const bounds = { left: -MARGIN_234, top: -MARGIN_234 - lift, right: layout.width + MARGIN_234,
+      bottom: layout.height + MARGIN_234 };
+    const boxOf = (item) => ({ left: item.x - item.width / 2, top: item.y, right: item.x + item.width / 2,
+      bottom: item.y + BOX_HEIGHT + CURSOR_ROOM });
+    const first = grouping.groupOf[current ?? -1];
+    const wanted = new Set([first, ...[...working].map((node) => grouping.groupOf[node])]);
+    const boxes = layout.items.filter((item) => item.fold === undefined && wanted.has(item.group))
+      .sort((a, b) => (b.group === first) - (a.group === first)).map(boxOf);
+    const region = boxes.reduce(joinBoxes, boxes[0] || bounds);
+    // The box's width is the page's; its height, the drawing's up to its
+    // most; either may lose a scrollbar's room.
+    const width = box.offsetWidth - SCROLLBAR_ROOM;
+    const height = (parseFloat(getComputedStyle(box).maxHeight) || window.innerHeight) - SCROLLBAR_ROOM;
+    const scale = Math.max(LEAST_234_SCALE, Math.min(1, width / (region.right - region.left + 2 * MARGIN_234),
+      height / (region.bottom - region.top + 2 * MARGIN_234)));
+    this.svg.setAttribute('width', String((bounds.right - bounds.left) * scale));
+    this.svg.setAttribute('height', String((bounds.bottom - bounds.top) * scale));
+    if (boxes.length === 0) return;
+    const [x, y] = followView(bounds, boxes, scale, box.clientWidth, box.clientHeight);
+    box.scrollLeft = (x - bounds.left) * scale;
+    box.scrollTop = (y - bounds.top) * scale;
   }
 
   // Hovering or focusing a 2-3-4 node lights its nodes in the tree, and a

@@ -8,7 +8,7 @@ import { update } from './dom.js';
 import { FOLLOW_SCALE, MOST_SCALE, READABLE, drawingBounds, fitScale, followView, joinBoxes, wholeView,
   zoomView } from './camera.js';
 import { PINNED_TOP, sceneOf } from './scene.js';
-import { foldedLayout, foldsAt } from './fold.js';
+import { foldedLayout, foldsAt, unfolded, workingNodes } from './fold.js';
 import { Painter } from './painter.js';
 import { Motion, glides } from './motion.js';
 import { bindInput } from './input.js';
@@ -106,6 +106,18 @@ export class TreeView {
     const glide = duration > 0 && glides(layout.shown.length);
     const from = this.drawn && this.view && glide ? { ...this.drawn, view: this.view } : null;
     this.glide(from, to, duration);
+  }
+
+  // The nodes drawn whole when the drawing folds about the cursors at the
+  // step drawn last ({nodes, top, above}, as unfolded() gives them), or
+  // null when the tree is small enough to be drawn whole: the one folding
+  // decision, which the 2-3-4 view follows too. It holds while the learner
+  // looks at the whole tree, so that a large tree's 2-3-4 view stays folded.
+  workingPart() {
+    const { replay, entry, layout, sizes } = this.step;
+    const { width, height } = this.viewport();
+    if (!foldsAt(layout, sizes.nodeWidth, width, height)) return null;
+    return unfolded(workingNodes(replay, entry.step), layout.parent, replay.root, this.pathOpen);
   }
 
   // Moves the nodes and the camera from `from` (or at once when null) to `to`.
