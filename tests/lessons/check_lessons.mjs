@@ -97,6 +97,7 @@ function checkOpens(lesson, recording) {
     assert.ok(number >= 1 && number <= recording.insertions.length, `${lesson.id}: practises on insertion ${number}`);
   }
   assert.ok(lesson.view === undefined || lesson.view === '234', `${lesson.id}: view "${lesson.view}"`);
+  assert.ok(lesson.figure === undefined || lesson.figure === 'updown', `${lesson.id}: figure "${lesson.figure}"`);
 }
 
 for (const pageLang of LANGUAGES) {

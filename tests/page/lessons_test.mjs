@@ -73,6 +73,7 @@ const state = (page) => page.evaluate(() => ({
   at: Number(document.getElementById('slider').value),
   half: /step=[\d.]+a/.test(location.hash),
   focused: document.activeElement.id,
+  pictures: Array.from(document.querySelectorAll('#lesson-figure:not([hidden]) svg[role="img"] title'), (t) => t.textContent),
 }));
 
 test('each lesson opens the stepper at its step, names nodes as its recording does, and its buttons move it', async () => {
@@ -87,6 +88,8 @@ test('each lesson opens the stepper at its step, names nodes as its recording do
     assert.equal(seen.view, lesson.view === '234', lesson.id);
     assert.equal(seen.title, lesson.title.en);
     assert.equal(seen.focused, 'lesson-title', 'the keyboard follows to the lesson chosen');
+    assert.equal(seen.pictures.length, lesson.figure ? 2 : 0, `${lesson.id}: its pictures, each named`);
+    assert.ok(seen.pictures.every((name) => name.length > 40), `${lesson.id}: the pictures say what they show`);
     const named = lesson.text.en.join(' ').matchAll(/\{node:(-?\d+)(?:#(\d+))?\}/g);
     const expected = Array.from(named, ([, key, nth]) => {
       const holding = recording.keys.flatMap((k, node) => (k === Number(key) ? [node] : []));

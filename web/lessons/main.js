@@ -14,6 +14,7 @@ import { treeFigures } from '../page/tree234.js';
 import { LANGUAGES, language, say } from '../page/words.js';
 import { speakPage } from '../page/language.js';
 import { lessonParts, nodeOfKey } from './references.js';
+import { drawUpDown } from './updown.js';
 
 // A new HTML element with `attributes`, appended to `parent`.
 function addElement(parent, name, attributes = {}) {
@@ -101,6 +102,8 @@ class LessonsPage {
     $('lesson-previous').disabled = index === 0;
     $('lesson-next').disabled = index === this.lessons.length - 1;
     this.writeText(lesson, data);
+    $('lesson-figure').hidden = lesson.figure !== 'updown';
+    if (lesson.figure === 'updown') drawUpDown($('lesson-figure'), say);
     this.writePractice(lesson, data);
     const addressed = /(?:^#|&)step=/.test(hash);
     if (!where && !addressed) this.stepper.tree234.setOpen(lesson.view === '234');

@@ -148,6 +148,17 @@ export const WORDS = {
     'lessons.figures': 'n = {n}, height {height}, black height {black}, 2\u00b7log2(n+1) = {bound}',
     'lessons.previous': '\u25c0 Previous lesson',
     'lessons.next': 'Next lesson \u25b6',
+    'lessons.figure.down': 'Top-down: one pass',
+    'lessons.figure.down.said': 'Top-down insertion on one path from the root: going down once, it splits each full 2-3-4 node ' +
+      'it meets, so the node at the bottom has room for the new key.',
+    'lessons.figure.up': 'Fixing on the way up',
+    'lessons.figure.up.said': 'Fixing on the way up, on the same path: the new key goes into the full node at the bottom, ' +
+      'which holds one key too many; its split pushes a key up into the full node above, which splits ' +
+      'in turn, and so on up to the root.',
+    'lessons.figure.split': 'full: split',
+    'lessons.figure.room': 'room for the new key',
+    'lessons.figure.over': 'one key too many',
+    'lessons.figure.climb': 'split, then climb',
     'footer.keys.html': 'Keys: \u2190 \u2192 step, \u2191 \u2193 or Page Up / Page Down insertion, P / N ' +
       'previous / next flip or rotation, Home / End first / last, Space play, + and - speed. "Changes only" ' +
       'steps and plays through the steps that change the tree; Play passes quickly over steps that change ' +
@@ -300,6 +311,19 @@ export const WORDS = {
     'lessons.figures': 'n = {n}, y\u00fckseklik {height}, siyah y\u00fckseklik {black}, 2\u00b7log2(n+1) = {bound}',
     'lessons.previous': '\u25c0 \u00d6nceki ders',
     'lessons.next': 'Sonraki ders \u25b6',
+    'lessons.figure.down': 'Yukar\u0131dan a\u015fa\u011f\u0131: tek ge\u00e7i\u015f',
+    'lessons.figure.down.said': 'K\u00f6kten inen bir yolda yukar\u0131dan a\u015fa\u011f\u0131 ekleme: bir kez inerken ' +
+      'kar\u015f\u0131la\u015ft\u0131\u011f\u0131 her dolu 2-3-4 d\u00fc\u011f\u00fcm\u00fcn\u00fc ' +
+      'b\u00f6ler, b\u00f6ylece en alttaki d\u00fc\u011f\u00fcmde yeni anahtara yer olur.',
+    'lessons.figure.up': 'Yukar\u0131 \u00e7\u0131karken onar\u0131m',
+    'lessons.figure.up.said': 'Ayn\u0131 yolda yukar\u0131 \u00e7\u0131karken onar\u0131m: yeni anahtar en alttaki dolu ' +
+      'd\u00fc\u011f\u00fcme girer ve d\u00fc\u011f\u00fcmde bir anahtar fazla olur; ' +
+      'b\u00f6l\u00fcnmesi bir anahtar\u0131 \u00fcstteki dolu d\u00fc\u011f\u00fcme iter, o da ' +
+      'b\u00f6l\u00fcn\u00fcr ve bu k\u00f6ke kadar s\u00fcrebilir.',
+    'lessons.figure.split': 'dolu: b\u00f6l\u00fcn\u00fcr',
+    'lessons.figure.room': 'yeni anahtara yer var',
+    'lessons.figure.over': 'bir anahtar fazla',
+    'lessons.figure.climb': 'b\u00f6l\u00fcn\u00fcr, yukar\u0131 \u00e7\u0131kar',
     'footer.keys.html': 'Tu\u015flar: \u2190 \u2192 ad\u0131m, \u2191 \u2193 ya da Page Up / Page Down ekleme, P / N ' +
       '\u00f6nceki / sonraki renk de\u011fi\u015fimi ya da d\u00f6n\u00fc\u015f, Home / End ilk / son ad\u0131m, Bo\u015fluk oynat, + ve - h\u0131z. ' +
       '"Yaln\u0131z de\u011fi\u015fenler" a\u00e7\u0131kken d\u00fc\u011fmeler ve Oynat yaln\u0131z a\u011fac\u0131 de\u011fi\u015ftiren ad\u0131mlardan ge\u00e7er; Oynat, hi\u00e7bir ' +
