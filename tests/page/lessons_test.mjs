@@ -1,10 +1,11 @@
 // The lessons page that rbtree-show --lessons writes, in a real browser:
 // each lesson opens the stepper at its own step (and the 2-3-4 view where it
-// asks for it), names its nodes as the recording does, its step buttons
-// move the stepper there and the keys step on from it; each practice
-// button asks the practice question of its insertion, and the recorded
-// answer is taken as right, another as wrong; the Turkish page is Turkish;
-// axe-core finds no violation at 1200 and 400 px; no console errors.
+// asks for it), names its nodes as the recording does, draws its pictures,
+// its step buttons move the stepper there, in view, and the keys step on
+// from it; each practice button asks the practice question of its
+// insertion, and the recorded answer is taken as right, another as wrong;
+// the Turkish page is Turkish and its switch keeps the step; axe-core finds
+// no violation at 1200 and 400 px; no console errors.
 //
 // usage: node lessons_test.mjs RBTREE_SHOW
 import { after, before, test } from 'node:test';
@@ -99,6 +100,8 @@ test('each lesson opens the stepper at its step, names nodes as its recording do
     for (const [s, step] of seen.steps.entries()) {
       await page.evaluate((n) => document.querySelectorAll('#lesson-text .lesson-step')[n].click(), s);
       assert.equal((await state(page)).at, placeOf(recording, step).at, `${lesson.id}: step ${step}`);
+      assert.ok(await page.$eval('#tree-box', (box) => box.getBoundingClientRect().top < innerHeight),
+        `${lesson.id}: step ${step} brings the tree into view`);
     }
   }
   // Stepping on from where a lesson opens, with the keys.

@@ -127,7 +127,7 @@ class LessonsPage {
           const step = `${part.event.insertion}.${part.event.index}`;
           const button = addElement(p, 'button', { type: 'button', class: 'lesson-step', 'data-step': step });
           button.textContent = say('lessons.step', { step });
-          button.addEventListener('click', () => this.stepper.open(eventAddress(part.event)));
+          button.addEventListener('click', () => this.goTo(eventAddress(part.event)));
         } else if (part.figures) {
           p.append(this.figuresOf(data));
         } else {
@@ -135,6 +135,14 @@ class LessonsPage {
         }
       }
     }
+  }
+
+  // Shows the step `hash` names, and brings the stepper into view when the
+  // words have scrolled it out: the learner asked to see that step.
+  goTo(hash) {
+    this.stepper.open(hash);
+    const box = $('tree-box').getBoundingClientRect();
+    if (box.top > innerHeight * 0.6 || box.bottom < 0) $('controls').scrollIntoView({ block: 'start' });
   }
 
   // The figures of the tree after the lesson's last insertion.
