@@ -97,12 +97,14 @@ std::uint32_t hashOf(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-// The allocator's options for this target: an input makes tens of thousands
-// of small allocations, and recording where each was made (with up to 30
+// The allocator's options for this target: an input makes about a thousand
+// small allocations, and recording where each was made (with up to 30
 // frames), or cycling freed memory through a 256 MB quarantine, took a
-// third of its time. Use after free is still caught for the last 16 MB.
+// third of its time. An input frees at most a few hundred KB, so use after
+// free is still caught across several whole inputs by a 1 MB quarantine,
+// which stays in the cache (and a small per-thread batch of it).
 extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier)
-    return "malloc_context_size=0:quarantine_size_mb=16";
+    return "malloc_context_size=0:quarantine_size_mb=1:thread_local_quarantine_size_kb=64";
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
