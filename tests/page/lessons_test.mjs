@@ -5,7 +5,8 @@
 // from it; each practice button asks the practice question of its
 // insertion, and the recorded answer is taken as right, another as wrong;
 // the Turkish page is Turkish and its switch keeps the step; axe-core finds
-// no violation at 1200 and 400 px; no console errors.
+// no violation at 1200 and 400 px; no console errors, no request for
+// anything but the page itself.
 //
 // usage: node lessons_test.mjs RBTREE_SHOW
 import { after, before, test } from 'node:test';
@@ -38,10 +39,16 @@ after(async () => {
   await browser?.close();
   if (dir) rmSync(dir, { recursive: true, force: true });
   assert.deepEqual(errors, [], 'console errors');
+  assert.deepEqual(requests, [], 'the page works from disk alone');
 });
+
+const requests = [];  // every request for anything but the page's own file
 
 async function open(lang, hash = '', width = 1280) {
   const page = await newPage(browser, errors, width);
+  page.on('request', (request) => {
+    if (!request.url().startsWith('file://' + pages[lang])) requests.push(request.url());
+  });
   await page.goto('file://' + pages[lang] + hash);
   await page.waitForSelector('body[data-ready]');
   return page;
