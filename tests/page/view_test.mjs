@@ -138,6 +138,60 @@ test('following the cursors in 1,000 keys: nodes at least 24 px high, current in
 // Folded about the cursors, a large tree shows every node a step works on
 // inside the drawing and at least 24 px high, at a dozen steps spread over
 // the recording; the folds keep axe-core content at its start and middle.
+// A small tree keeps the whole-tree view at 400 px too: nothing folded,
+// and every node in the tree (those of the insertions before the step's,
+// and the step's working nodes) drawn inside the drawing at 24 px or more.
+test('a 13-key tree is drawn whole, at 24 px or more, at 1200 and 400 px', async () => {
+  const { file, json } = makeRecording(show, randomKeys(13, 100, 5), dir, 'small.html');
+  const starts = [];
+  json.insertions.reduce((at, insertion) => { starts.push(at); return at + insertion.steps.length; }, 0);
+  const samples = workingNodes(json, 30).map(({ at, nodes }) => {
+    const before = starts.filter((start) => start <= at).length - 1;
+    return { at, nodes: [...new Set([...nodes, ...Array.from({ length: before }, (_, node) => node)])] };
+  });
+  for (const width of [1200, 400]) {
+    const page = await newPage(browser, errors, width);
+    await open(page, file);
+    const results = await missingAt(page, samples);
+    assert.deepEqual(results.filter((result) => result.missing.length > 0), [], `${width} px`);
+    assert.equal(await page.$$eval('#nodes g.fold', (folds) => folds.length), 0, `${width} px: nothing folded`);
+    await page.close();
+  }
+});
+
+// The "inserting" badge beside current on the way down covers no fold
+// triangle, no fold's or node's label and no cursor's tag, at 400 px, at
+// every step of the descent of sampled insertions into 1,000 keys.
+test('at 400 px the inserting badge covers no fold, label or tag', async () => {
+  const { file, json } = makeRecording(show, randomKeys(1000, 1000000, 9), dir, 'badge.html');
+  const page = await newPage(browser, errors, 400);
+  await open(page, file);
+  let checked = 0;
+  for (const insertion of [100, 400, 700, 999]) {
+    const { steps } = json.insertions[insertion];
+    for (let step = 0; step < steps.length && steps[step].line !== 'handle basi'; ++step) {
+      await open(page, file, `#step=${insertion + 1}.${step + 1}`);
+      await page.waitForSelector('#tree[aria-busy="false"]');
+      const covered = await page.evaluate(() => {
+        const badge = document.querySelector('#marks g.new-key');
+        if (!badge) return null;
+        const own = badge.getBoundingClientRect();
+        const meets = (b) => own.left < b.right && b.left < own.right && own.top < b.bottom && b.top < own.bottom;
+        const others = document.querySelectorAll('#nodes g.fold polygon, #nodes g.fold text, #nodes g.node text, #tags g');
+        return Array.from(others).filter((element) => {
+          const box = element.getBoundingClientRect();
+          return box.width > 0 && getComputedStyle(element).display !== 'none' && meets(box);
+        }).map((element) => element.textContent || element.tagName);
+      });
+      if (covered === null) continue;
+      ++checked;
+      assert.deepEqual(covered, [], `#step=${insertion + 1}.${step + 1}`);
+    }
+  }
+  assert.ok(checked > 20, `${checked} steps with the badge`);
+  await page.close();
+});
+
 test('the nodes a step works on are on screen at 24 px or more in 200, 1,000 and 10,000 keys', async () => {
   for (const count of [200, 1000, 10000]) {
     const { file, json } = makeRecording(show, randomKeys(count, 1000000, 7), dir, `work-${count}.html`);

@@ -5,9 +5,9 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { layOut } from '../../web/page/layout.js';
-import { READABLE } from '../../web/page/camera.js';
+import { COLUMN_GAP, READABLE, drawingBounds, fitScale } from '../../web/page/camera.js';
 import { nodeSizes } from '../../web/page/scene.js';
-import { FOLD_ROW, foldedLayout, foldsAt, subtreeSize, unfolded, workingNodes } from '../../web/page/fold.js';
+import { FOLD_ROW, foldedLayout, foldsAt, subtreeSize, tidyWhole, unfolded, workingNodes } from '../../web/page/fold.js';
 import { randomKeys, searchTree } from './fixture.mjs';
 
 // A search tree of `keys` as a replay holds it, every node black but those in `red`.
@@ -77,9 +77,9 @@ test('drawn whole: the paths between the working nodes, from their lowest common
 // every child of a node drawn either drawn or folded (all keys under the
 // top accounted for), each child on its own side of its parent, a row
 // below it, and no two things on a level closer than their widths.
-function checkFolded(tree, step, nodeWidth, open = false, also = []) {
+function checkFolded(tree, step, nodeWidth, open = false, also = [], gap = undefined) {
   const full = layOut(tree, nodeWidth + 12);
-  const layout = foldedLayout(tree, step, full.parent, nodeWidth, open, also);
+  const layout = foldedLayout(tree, step, full.parent, nodeWidth, open, also, gap);
   const shown = new Set(layout.shown);
   for (const node of workingNodes(tree, step)) assert.ok(shown.has(node), `working node ${node} drawn`);
   for (const node of also) assert.ok(shown.has(node), `node ${node} asked for drawn`);
@@ -145,13 +145,39 @@ test('every window of four cursors down a deep path of 10,000 random keys folds 
   assert.ok(both.shown.length < 200, `${both.shown.length} nodes drawn whole`);
 });
 
-test('a small tree is drawn whole; a large one folds, sooner on a small screen', () => {
-  const layoutOf = (count) => {
-    const keys = randomKeys(count, 1000, 2);
-    return [layOut(treeOf(keys), nodeSizes(keys).columnWidth), nodeSizes(keys).nodeWidth];
+test('a small tree is drawn whole, tidily where its columns are too wide; a large one folds, sooner on a small screen', () => {
+  // Balanced as a red-black tree is: the keys inserted middle first.
+  const middleFirst = (sorted) => (sorted.length === 0 ? []
+    : [sorted[sorted.length >> 1], ...middleFirst(sorted.slice(0, sorted.length >> 1)),
+      ...middleFirst(sorted.slice((sorted.length >> 1) + 1))]);
+  const treeAndLayout = (count) => {
+    const keys = middleFirst(randomKeys(count, 100, 2).sort((a, b) => a - b));
+    const tree = treeOf(keys);
+    const { columnWidth, nodeWidth } = nodeSizes(keys);
+    return { tree, layout: layOut(tree, columnWidth), nodeWidth };
   };
-  assert.equal(foldsAt(...layoutOf(0), 380, 384), false, 'the empty tree');
-  assert.equal(foldsAt(...layoutOf(7), 724, 544), false, '7 keys, 1200 px');
-  assert.equal(foldsAt(...layoutOf(13), 380, 384), true, '13 keys, 400 px');
-  assert.equal(foldsAt(...layoutOf(200), 724, 544), true, '200 keys, 1200 px');
+  const middle = (tree) => stepAt({ current: tree.root });
+  // [keys, width, height, whole in columns, whole tidily]
+  const cases = [
+    [0, 380, 384, true, null],
+    [7, 724, 544, true, null],
+    [13, 380, 384, false, true],
+    [31, 380, 384, false, false],
+    [31, 724, 544, false, true],
+    [200, 724, 544, false, false],
+  ];
+  for (const [count, width, height, columns, tidily] of cases) {
+    const { tree, layout, nodeWidth } = treeAndLayout(count);
+    const where = `${count} keys in ${width} px`;
+    assert.equal(!foldsAt(layout, nodeWidth, width, height), columns, where);
+    if (tidily === null) continue;
+    const tidy = tidyWhole(tree, middle(tree), layout, nodeWidth, width, height);
+    assert.equal(tidy !== null, tidily, where);
+    if (!tidy) continue;
+    assert.equal(tidy.shown.length, count, `${where}: every node drawn`);
+    assert.deepEqual([tidy.folds, tidy.above], [[], null], `${where}: nothing folded`);
+    assert.deepEqual(checkFolded(tree, middle(tree), nodeWidth, true, layout.shown, COLUMN_GAP).x, tidy.x, where);
+    const bounds = drawingBounds(tidy, [], nodeWidth, { x: tidy.extent.left, y: 0 });
+    assert.ok(fitScale(bounds, width, height) >= READABLE, `${where}: nodes at least 24 px high`);
+  }
 });

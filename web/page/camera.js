@@ -6,6 +6,7 @@
 import { ABOVE_ROOT, EMPTY_LINK } from './cursors.js';
 
 export const NODE_H = 30;          // height of a node
+export const COLUMN_GAP = 12;      // between the nodes of two columns
 export const TAG_H = 17;           // height of a cursor's tag
 export const READABLE = 24 / NODE_H;  // the least scale (px per unit) at which a node is 24 px high
 export const FOLLOW_SCALE = 0.85;  // the scale the camera follows the cursors at, until zoomed

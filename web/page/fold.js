@@ -6,7 +6,7 @@
 // in the drawing's units, laid out tidily (a subtree as narrow as its own
 // levels allow, not a column per node), so that the neighbourhood fits a
 // narrow screen at a readable size whatever the tree's size.
-import { FOLLOW_SCALE, NODE_H, drawingBounds, fitScale } from './camera.js';
+import { COLUMN_GAP, NODE_H, READABLE, drawingBounds, fitScale } from './camera.js';
 
 export const FOLD_ROW = 56;       // height of a level of the folded drawing
 export const FOLD_H = 34;         // height of a folded subtree's triangle
@@ -15,12 +15,28 @@ const GAP = 30;                   // least room between two neighbours on one le
 const SIDE = 0.5;                 // a lone child stands this many of its own widths to its side
 
 // Whether a tree laid out whole as `layout`, nodes `nodeWidth` wide, is
-// drawn folded in a view of `width` by `height` px: when it cannot be
-// shown whole at the scale the camera follows the cursors at.
+// too large to show whole in a view of `width` by `height` px with nodes
+// at least 24 px high.
 export function foldsAt(layout, nodeWidth, width, height) {
   if (layout.shown.length === 0) return false;
   const bounds = drawingBounds(layout, [], nodeWidth, { x: layout.extent.left, y: 0 });
-  return fitScale(bounds, width, height) < FOLLOW_SCALE;
+  return fitScale(bounds, width, height) < READABLE;
+}
+
+// The whole tree at `step`, laid out as tidily as the folded drawing lays
+// out its nodes (nothing folded), when it shows whole so in a view of
+// `width` by `height` px with nodes at least 24 px high; else null, and
+// the tree is to be folded. `layout` is the tree's full layout. Cheap for a
+// large tree: its widest level alone, at least its nodes over its levels,
+// is then too wide.
+export function tidyWhole(replay, step, layout, nodeWidth, width, height) {
+  const levels = layout.deepest + 1;
+  if (levels <= 0 || (layout.shown.length / levels) * (nodeWidth + COLUMN_GAP) * READABLE > width) return null;
+  // Neighbours as close as the full layout's columns: no fold's label
+  // needs the folded drawing's room.
+  const tidy = foldedLayout(replay, step, layout.parent, nodeWidth, true, layout.shown, COLUMN_GAP);
+  const bounds = drawingBounds(tidy, [], nodeWidth, { x: tidy.extent.left, y: 0 });
+  return fitScale(bounds, width, height) >= READABLE ? tidy : null;
 }
 
 // The nodes `step` works on, in the tree `replay` stands at: current, every
@@ -97,22 +113,23 @@ export function unfolded(working, parent, root, open) {
 // place a node's half height lower, for the glide) and `above` (the folded path over the top:
 // {count, x, y}, or null when the top is the root). `parent` is the full
 // layout's, `open` whether the learner opened the path above the top,
-// `also` more nodes to draw whole (a query's path).
-export function foldedLayout(replay, step, parent, nodeWidth, open, also = []) {
+// `also` more nodes to draw whole (a query's path), `gap` the least room
+// between two neighbours on a level.
+export function foldedLayout(replay, step, parent, nodeWidth, open, also = [], gap = GAP) {
   const n = replay.keys.length;
   const shown = unfolded(new Set([...workingNodes(replay, step), ...also]), parent, replay.root, open);
   const layout = { x: new Float64Array(n), y: new Float64Array(n), parent: new Int32Array(n).fill(-1),
     shown: [], deepest: -1, row: FOLD_ROW, folds: [], above: null,
     extent: { left: 0, top: 0, right: 0, bottom: 0 } };
   if (shown.top === null) return layout;
-  const tree = shape(replay, shown.nodes, shown.top, nodeWidth);
+  const tree = shape(replay, shown.nodes, shown.top, nodeWidth, gap);
   place(tree, 0, 0, layout);
   const xs = [];
   for (const node of layout.shown) xs.push(layout.x[node]);
   for (const fold of layout.folds) xs.push(fold.x);
   const leftmost = Math.min(...xs);
   // From x = 0 at the left edge of the leftmost thing drawn, as layOut's columns.
-  const shift = nodeWidth / 2 - leftmost + GAP / 2;
+  const shift = nodeWidth / 2 - leftmost + gap / 2;
   for (const node of layout.shown) {
     layout.x[node] += shift;
     if (node !== shown.top) layout.parent[node] = parent[node];
@@ -139,22 +156,22 @@ export function foldedLayout(replay, step, parent, nodeWidth, open, also = []) {
 // contour}, a folded subtree as a leaf, an empty link as nothing; kids
 // placed at offsets from their parent such that no two overlap on a level
 // (the contour: [left, right] of each level, relative to the item).
-function shape(replay, whole, node, nodeWidth) {
+function shape(replay, whole, node, nodeWidth, gap) {
   if (!whole.has(node)) {
     return { fold: node, ...keptSubtreeSize(replay, node), contour: [[-nodeWidth / 2, nodeWidth / 2]], kids: [] };
   }
   const kids = [];
   const [left, right] = [replay.left[node], replay.right[node]];
-  const leftItem = left === null ? null : shape(replay, whole, left, nodeWidth);
-  const rightItem = right === null ? null : shape(replay, whole, right, nodeWidth);
+  const leftItem = left === null ? null : shape(replay, whole, left, nodeWidth, gap);
+  const rightItem = right === null ? null : shape(replay, whole, right, nodeWidth, gap);
   if (leftItem && rightItem) {
-    const half = separation(leftItem.contour, rightItem.contour) / 2;
+    const half = separation(leftItem.contour, rightItem.contour, gap) / 2;
     kids.push({ item: leftItem, dx: -half }, { item: rightItem, dx: half });
   } else if (leftItem || rightItem) {
     // A lone child still leans to its side, so the order of keys shows.
     const lone = leftItem || rightItem;
-    const dx = (leftItem ? -1 : 1) * Math.max(SIDE * nodeWidth, leftItem ? lone.contour[0][1] + GAP / 2
-      : -lone.contour[0][0] + GAP / 2);
+    const dx = (leftItem ? -1 : 1) * Math.max(SIDE * nodeWidth, leftItem ? lone.contour[0][1] + gap / 2
+      : -lone.contour[0][0] + gap / 2);
     kids.push({ item: lone, dx });
   }
   const contour = [[-nodeWidth / 2, nodeWidth / 2]];
@@ -167,11 +184,11 @@ function shape(replay, whole, node, nodeWidth) {
   return { node, kids, contour };
 }
 
-// How far apart two neighbouring subtrees' middles must stand.
-function separation(leftContour, rightContour) {
+// How far apart two neighbouring subtrees' middles must stand, `gap` apart.
+function separation(leftContour, rightContour, gap) {
   let most = 0;
   for (let level = 0; level < Math.min(leftContour.length, rightContour.length); ++level) {
-    most = Math.max(most, leftContour[level][1] - rightContour[level][0] + GAP);
+    most = Math.max(most, leftContour[level][1] - rightContour[level][0] + gap);
   }
   return most;
 }

@@ -4,12 +4,12 @@
 // and the box of it all. Pure: from the tree, its layout and the step's
 // cursors to positions; the painter turns them into elements.
 import { ABOVE_ROOT, CURSORS, cursorAt } from './cursors.js';
-import { NODE_H, TAG_H, drawingBounds, joinBoxes, markedNodeBox, placeBox, tagOffsets } from './camera.js';
+import { COLUMN_GAP, NODE_H, TAG_H, drawingBounds, joinBoxes, markedNodeBox, placeBox, tagOffsets } from './camera.js';
+import { FOLD_H, FOLD_LABEL } from './fold.js';
 
 export const LETTER = 10;       // room in a node for its R or B
 const DIGIT = 9;                // width of a character of a key
 const KEY_PAD = 16;             // room on both sides of a key
-const COLUMN_GAP = 12;          // between the nodes of two columns
 export const NEW_KEY_CAPTION = 18;  // room above the inserted key's badge for its caption
 export const PIN_MARGIN = 4;    // px between a pinned tag and the view's edge
 export const PINNED_TOP = 40;   // px at the top of the view kept clear of pinned tags, for the buttons
@@ -58,6 +58,41 @@ function pathOf(step, layout) {
   return onPath;
 }
 
+// Where the badge of the key being inserted stands beside `current`'s place
+// ({x, y}, with its box, caption and all): on current's row, a column to
+// its left, else to its right, else further out, the first place where it
+// covers no node, no folded subtree with its labels and none of the
+// cursors' places and tags (`boxes`); a column to the left when none is
+// free.
+function badgePlace(layout, boxes, current, sizes) {
+  const { nodeWidth, columnWidth } = sizes;
+  const { y } = current;
+  const boxAt = (x) => ({ left: x - nodeWidth / 2, top: y - NODE_H / 2 - NEW_KEY_CAPTION,
+    right: x + nodeWidth / 2, bottom: y + NODE_H / 2 });
+  const taken = [...boxes];
+  const near = (top, bottom) => top < y + NODE_H && bottom > y - NODE_H - NEW_KEY_CAPTION;
+  for (const node of layout.shown) {
+    const [nx, ny] = [layout.x[node], layout.y[node]];
+    if (near(ny - NODE_H / 2, ny + NODE_H / 2)) {
+      taken.push({ left: nx - nodeWidth / 2, top: ny - NODE_H / 2, right: nx + nodeWidth / 2, bottom: ny + NODE_H / 2 });
+    }
+  }
+  for (const fold of layout.folds || []) {
+    if (near(fold.y, fold.y + FOLD_H + FOLD_LABEL)) {
+      taken.push({ left: fold.x - nodeWidth / 2, top: fold.y, right: fold.x + nodeWidth / 2,
+        bottom: fold.y + FOLD_H + FOLD_LABEL + 4 });
+    }
+  }
+  const meets = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  for (const columns of [-1, 1, -2, 2, -3, 3]) {
+    const x = current.x + columns * columnWidth;
+    const box = boxAt(x);
+    if (!taken.some((other) => meets(box, other))) return { x, y, box };
+  }
+  const x = current.x - columnWidth;
+  return { x, y, box: boxAt(x) };
+}
+
 // The scene of `entry`'s step of `replay` (which stands at that step), laid
 // out as `layout` with nodes of `sizes`; `found` ({node, label}, or null)
 // is a node a query returned. Gives the marks, the places with their tag
@@ -73,16 +108,13 @@ export function sceneOf({ replay, entry, layout, sizes, found }) {
   const boxes = places.map((place, i) => placeBox(place, offsets[i], sizes.nodeWidth));
   const insertion = replay.insertions[entry.insertion];
   const linked = insertion.node === replay.root || layout.parent[insertion.node] !== -1;
-  // The key being inserted, beside current on the way down: one column to
-  // the left of current's place (on the same row no other node stands that
-  // close), until the new node is linked.
+  // The key being inserted, beside current on the way down, until the new
+  // node is linked.
   let newKey = null;
   if (!linked) {
-    const x = places[0].x - sizes.columnWidth;
-    const { y } = places[0];
-    newKey = { key: insertion.key, x, y };
-    boxes[0] = joinBoxes(boxes[0], { left: x - sizes.nodeWidth / 2, top: y - NODE_H / 2 - NEW_KEY_CAPTION,
-      right: x + sizes.nodeWidth / 2, bottom: y + NODE_H / 2 });
+    const badge = badgePlace(layout, boxes, places[0], sizes);
+    newKey = { key: insertion.key, x: badge.x, y: badge.y };
+    boxes[0] = joinBoxes(boxes[0], badge.box);
   }
   // A query's answer first, then the nodes it examined from the answer up,
   // for the camera to keep in view before the cursors.

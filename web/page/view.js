@@ -8,7 +8,7 @@ import { update } from './dom.js';
 import { FOLLOW_SCALE, MOST_SCALE, READABLE, drawingBounds, fitScale, followView, joinBoxes, wholeView,
   zoomView } from './camera.js';
 import { PINNED_TOP, sceneOf } from './scene.js';
-import { foldedLayout, foldsAt, unfolded, workingNodes } from './fold.js';
+import { foldedLayout, foldsAt, tidyWhole, unfolded, workingNodes } from './fold.js';
 import { Painter } from './painter.js';
 import { Motion, glides } from './motion.js';
 import { bindInput } from './input.js';
@@ -87,17 +87,17 @@ export class TreeView {
 
   // Draws the scene of `step` ({replay, entry, layout, sizes, found}, as
   // sceneOf takes it), gliding from what was drawn before over `duration`
-  // ms (at once when 0). While following the cursors in a tree too large
-  // to show whole at a readable size, the drawing is folded about them.
+  // ms (at once when 0).
   draw(step, duration) {
     this.step = step;
-    const { width, height } = this.viewport();
-    const fold = this.mode === 'follow' && foldsAt(step.layout, step.sizes.nodeWidth, width, height);
-    const layout = fold ? foldedLayout(step.replay, step.entry.step, step.layout.parent, step.sizes.nodeWidth,
-      this.pathOpen, step.found?.path) : step.layout;
-    this.openPath.hidden = !fold;
-    this.folded = fold;
-    this.scene = sceneOf({ ...step, layout });
+    if (this.mode === 'whole') {
+      this.folded = false;
+      this.scene = sceneOf(step);
+    } else {
+      this.scene = this.followedScene(step);
+    }
+    const { layout } = this.scene;
+    this.openPath.hidden = !this.folded;
     this.keys = step.replay.keys;
     this.painter.countEqualKeys(this.keys, step.layout.shown.length);
     this.painter.drawMarks(this.scene);
@@ -114,10 +114,37 @@ export class TreeView {
   // decision, which the 2-3-4 view follows too. It holds while the learner
   // looks at the whole tree, so that a large tree's 2-3-4 view stays folded.
   workingPart() {
-    const { replay, entry, layout, sizes } = this.step;
-    const { width, height } = this.viewport();
-    if (!foldsAt(layout, sizes.nodeWidth, width, height)) return null;
+    const { replay, entry, layout } = this.step;
+    if (this.wholeScene(this.step)) return null;
     return unfolded(workingNodes(replay, entry.step), layout.parent, replay.root, this.pathOpen);
+  }
+
+  // The scene of the tree whole while following the cursors, laid out in
+  // columns while it shows so with nodes at least 24 px high, else laid out
+  // tidily while that does; null when neither does and the tree folds.
+  wholeScene(step) {
+    const { width, height } = this.viewport();
+    // Whole, the drawing has the height the buttons over it leave.
+    const clear = height - (this.viewport().buttonsOver ? PINNED_TOP : 0);
+    const { replay, entry, sizes } = step;
+    const readable = (layout) => {
+      if (!layout) return null;
+      const scene = sceneOf({ ...step, layout });
+      return fitScale(scene.bounds, width, clear) >= READABLE ? scene : null;
+    };
+    return (foldsAt(step.layout, sizes.nodeWidth, width, clear) ? null : readable(step.layout))
+      || readable(tidyWhole(replay, entry.step, step.layout, sizes.nodeWidth, width, clear));
+  }
+
+  // The scene while following the cursors: the tree whole where it shows
+  // so at a readable size, else folded about the cursors.
+  followedScene(step) {
+    const whole = this.wholeScene(step);
+    this.folded = !whole;
+    if (whole) return whole;
+    const { replay, entry, sizes } = step;
+    return sceneOf({ ...step, layout: foldedLayout(replay, entry.step, step.layout.parent, sizes.nodeWidth,
+      this.pathOpen, step.found?.path) });
   }
 
   // Moves the nodes and the camera from `from` (or at once when null) to `to`.
@@ -144,8 +171,9 @@ export class TreeView {
   }
 
   // The view the camera takes for the scene: the whole drawing, or the
-  // cursors followed at the camera's scale; a folded drawing whole at a
-  // readable size or more, until the learner zooms in. What it aims at
+  // cursors followed at the camera's scale; a tree not folded whole, a
+  // folded drawing whole at a readable size or more, until the learner
+  // zooms in. What it aims at
   // stays clear of the buttons above it and of the overview where that
   // lies over the drawing.
   targetView() {
@@ -154,8 +182,10 @@ export class TreeView {
     const above = this.viewport().buttonsOver ? PINNED_TOP : 0;
     const below = this.overview.covers();
     const clear = height - above - below;
-    const scale = this.folded && this.scale <= FOLLOW_SCALE ? FOLDED_SCALE : this.scale;
-    const view = this.mode === 'whole' ? wholeView(bounds, width, clear) : followView(bounds, boxes, scale, width, clear);
+    const zoomed = this.scale > FOLLOW_SCALE;
+    const scale = this.folded && !zoomed ? FOLDED_SCALE : this.scale;
+    const whole = this.mode === 'whole' || (!this.folded && !zoomed);
+    const view = whole ? wholeView(bounds, width, clear) : followView(bounds, boxes, scale, width, clear);
     const unit = view[2] / width;
     return [view[0], view[1] - above * unit, view[2], view[3] + (above + below) * unit];
   }
