@@ -155,6 +155,9 @@ test('an address the playground cannot take as written opens what it can and say
       'The address\u2019s \u201cstep=-1\u201d names no insertion; insertion 1, the first, is shown.'],
     ['#keys=3,2,1&keys=4', [3, 2, 1], /^Insertion 3 of 3 /,
       'The address gives \u201ckeys=\u201d 2 times; the first is used.'],
+    ['#keys=3,2,1&step=2.3a', [3, 2, 1], /^Insertion 2 of 3 \u00b7 step 6 of/,
+      'The address\u2019s \u201cstep=2.3a\u201d names the first half of a step that is no double rotation; ' +
+      'the whole step is shown.'],
   ];
   for (const [hash, keys, where, says] of cases) {
     const page = await open(hash);

@@ -177,6 +177,8 @@ test('what an address holds that the page cannot take as written is said beside 
     ['#step=2.0', 3, 'The address\u2019s \u201cstep=2.0\u201d names no step: insertion 2 has 7 steps; its first is shown.'],
     ['#step=4', 18, 'The address\u2019s \u201cstep=4\u201d names no insertion; insertion 3, the last, is shown.'],
     ['#step=2&step=3', 9, 'The address gives \u201cstep=\u201d 2 times; the first is used.'],
+    ['#step=2.3a', 5, 'The address\u2019s \u201cstep=2.3a\u201d names the first half of a step that is no double ' +
+      'rotation; the whole step is shown.'],
   ];
   for (const [hash, at, text] of cases) {
     await page.goto('about:blank');

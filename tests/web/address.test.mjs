@@ -4,7 +4,7 @@
 // valid percent-encoding is reported, not thrown.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { counted, openAddress, readAddress, stepAddress } from '../../web/page/address.js';
+import { counted, noFirstHalf, openAddress, readAddress, stepAddress } from '../../web/page/address.js';
 import { Replay } from '../../web/page/replay.js';
 import { recording321 } from './fixture.mjs';
 
@@ -54,6 +54,8 @@ test('every step has an address that names it, with nothing to say', () => {
   // A step's first half (a double rotation's) has an address of its own.
   assert.equal(stepAddress(replay, 18, '', true), '#step=3.9a');
   assert.deepEqual(openAddress('#step=3.9a', replay), { at: 18, half: true, warnings: [] });
+  assert.equal(noFirstHalf(replay, 13), 'The address\u2019s \u201cstep=3.4a\u201d names the first half of a step ' +
+    'that is no double rotation; the whole step is shown.');
   assert.deepEqual(openAddress('#step=3a', replay).warnings,
     ['The address\u2019s \u201cstep=3a\u201d names no step; the first step is shown.']);
   assert.equal(stepAddress(replay, 18, ''), '#step=3', 'the last step of an insertion');

@@ -33,6 +33,15 @@ export function stepAddress(replay, at, prefix, half = false) {
   return '#' + (prefix ? prefix + '&' : '') + step;
 }
 
+// The warning for an address that asks for the first half of flat step
+// `at` of `replay`, a step that is not a double rotation and has no halves;
+// the page shows the whole step.
+export function noFirstHalf(replay, at) {
+  const written = quoted(stepAddress(replay, at, '', true).slice(1));
+  return `The address\u2019s ${written} names the first half of a step that is no double rotation; ` +
+    'the whole step is shown.';
+}
+
 // What `hash` says:
 //   keys: the "keys=" part, `raw` as written and `text` decoded from
 //     percent-encoding (null when it is not valid percent-encoded UTF-8);

@@ -4,7 +4,7 @@
 import { $ } from './dom.js';
 import { Replay } from './replay.js';
 import { layOut } from './layout.js';
-import { openAddress, stepAddress } from './address.js';
+import { noFirstHalf, openAddress, stepAddress } from './address.js';
 import { TreeView } from './view.js';
 import { nodeSizes } from './scene.js';
 import { Panel } from './panel.js';
@@ -322,6 +322,10 @@ export class Stepper extends EventTarget {
       });
     }
     state.half = half === true && isDouble(replay, target);
+    // Only an address asks for a first half where there is none.
+    if (half === true && !state.half) {
+      $('address-message').textContent = [$('address-message').textContent, noFirstHalf(replay, target)].join(' ').trim();
+    }
     let entry = replay.steps[target];
     if (state.half) {
       replay.goToFirstHalf(target);
