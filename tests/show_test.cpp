@@ -166,7 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
         SpellingCase{"LangAttached", {"--lang=tr", "-fjson", "2"}, {"--lang", "tr", "-fjson", "2"}},
         SpellingCase{
             "EnglishIsTheDefault", {"--lang", "en", "-fjson", "2", "2"}, {"-fjson", "2", "2"}},
-        SpellingCase{"EnglishGoesWithEveryMode", {"--lang=e", "--steps", "2"}, {"--steps", "2"}}),
+        SpellingCase{"EnglishGoesWithEveryMode", {"--lang=e", "--steps", "2"}, {"--steps", "2"}},
+        SpellingCase{"LessonsAsHtml", {"-qfhtml", "--lessons"}, {"--lessons"}},
+        SpellingCase{"LessonsShortened", {"--less", "--lang=t"}, {"--lessons", "--lang", "tr"}}),
     [](const testing::TestParamInfo<SpellingCase>& info) { return std::string(info.param.name); });
 
 // Lines are measured in characters, not bytes: "düğüm" is five columns
