@@ -10,6 +10,28 @@ export const glides = (count) => count <= ANIMATED_NODES && !matchMedia('(prefer
 // Eases in and out: 0 at 0, 1 at 1, slow at both ends.
 export const ease = (t) => (t < 0.5 ? 2 * t * t : 1 - Math.pow(-2 * t + 2, 2) / 2);
 
+// `from` ({x, y, seen, folds}: where each node was drawn, and the roots of
+// the subtrees that were folded) with a place for each node of `moving`
+// not drawn before that stood inside a fold: that fold's place, found by
+// `parent` (-1 above the root). A subtree that opens out of its triangle
+// so grows from it, instead of appearing at once; any other new node still
+// appears in place.
+export function emerging(from, moving, parent) {
+  const x = Float64Array.from(from.x);
+  const y = Float64Array.from(from.y);
+  const seen = Uint8Array.from(from.seen);
+  for (const node of moving) {
+    if (from.seen[node]) continue;
+    let at = parent[node];
+    while (at !== -1 && !from.seen[at]) at = parent[at];
+    if (at === -1 || !from.folds.has(at)) continue;
+    x[node] = from.x[at];
+    y[node] = from.y[at];
+    seen[node] = 1;
+  }
+  return { ...from, x, y, seen };
+}
+
 export class Motion {
   constructor() {
     this.frame = null;

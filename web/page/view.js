@@ -10,7 +10,7 @@ import { FOLLOW_SCALE, MOST_SCALE, READABLE, drawingBounds, fitScale, followView
 import { PINNED_TOP, sceneOf } from './scene.js';
 import { foldedLayout, foldsAt, tidyWhole, unfolded, workingNodes } from './fold.js';
 import { Painter } from './painter.js';
-import { Motion, glides } from './motion.js';
+import { Motion, emerging, glides } from './motion.js';
 import { bindInput } from './input.js';
 import { Overview } from './overview.js';
 
@@ -152,15 +152,17 @@ export class TreeView {
     const { layout } = this.scene;
     // A folded subtree glides at its root's place: from where its root was
     // drawn, or to where it is drawn when it opens.
-    const moving = layout.folds ? layout.shown.concat(layout.folds.map((fold) => fold.node)) : layout.shown;
-    this.motion.run(from, to, duration, moving, this.keys.length, (x, y, view, moving) => {
+    const folds = (layout.folds || []).map((fold) => fold.node);
+    const moving = layout.shown.concat(folds);
+    const start = from && emerging(from, moving, this.step.layout.parent);
+    this.motion.run(start, to, duration, moving, this.keys.length, (x, y, view, moving) => {
       this.paint(x, y, view);
       // Busy while gliding, so that a reader (or a test) can wait for the end.
       update(this.svg, 'aria-busy', String(moving));
     });
     const seen = new Uint8Array(this.keys.length);
     for (const node of moving) seen[node] = 1;
-    this.drawn = { x: to.x, y: to.y, seen };
+    this.drawn = { x: to.x, y: to.y, seen, folds: new Set(folds) };
   }
 
   paint(x, y, view) {
