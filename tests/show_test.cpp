@@ -503,12 +503,23 @@ TEST_F(ShowMemoryTest, APageIsWrittenWholeInLittleMemory) {
     std::remove(path.c_str());
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.status, 0);
-    EXPECT_GT(page.size(), 2'000'000u);
+    EXPECT_GT(page.size(), 1'500'000u);
     EXPECT_TRUE(endsWith(page, "</html>\n"));
-    EXPECT_NE(page.find("data-encoding=\"gzip base64\""), std::string::npos);
-    EXPECT_NE(page.find("]]}</script>\n<script type=\"application/json\" id=\"rbtree-code\">"),
-              std::string::npos)
-        << "the index is not whole";
+    EXPECT_NE(page.find("id=\"rbtree-steps\" data-encoding=\"gzip base64\">"), std::string::npos);
+    // The index, compressed too, is written after the insertions: its
+    // member must be there whole, in full base64 quanta up to the next island.
+    const std::string opening = "id=\"rbtree-index\" data-encoding=\"gzip base64\">";
+    const std::size_t from = page.find(opening);
+    const std::size_t to =
+        page.find("</script>\n<script type=\"application/json\" id=\"rbtree-code\">", from);
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos) << "the index is not whole";
+    const std::string index = page.substr(from + opening.size(), to - from - opening.size());
+    EXPECT_GT(index.size(), 10'000u);
+    EXPECT_EQ(index.size() % 4, 0u);
+    EXPECT_EQ(
+        index.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/"),
+        std::string::npos);
 }
 
 // A token is read byte by byte: 256 MiB of zeros before a 7 are one key,

@@ -9,7 +9,8 @@ them exactly as the JSON has them; and it must be denser, not a copy. The
 index must agree with the recording: the members' lengths, the keys, each
 insertion's step count and names, and the trees the insertions leave, which
 applied one after the other must give the tree that replaying every step's
-changes gives. For 3 2 1 and 22 7 10 the index must be the golden one the
+changes gives; the index is encoded (one gzip member in base64) when the
+island is. For 3 2 1 and 22 7 10 the index must be the golden one the
 page modules' tests read. An encoded page must be ASCII throughout: a
 single other character makes a browser decode the stretch of the page
 around it, island and all, as two-byte text.
@@ -27,7 +28,7 @@ import sys
 
 ISLAND = re.compile(r'<script type="application/json" id="rbtree-steps"( data-encoding="([^"]*)")?>'
                     r'([^<]*)</script>')
-INDEX = re.compile(r'<script type="application/json" id="rbtree-index">([^<]*)</script>')
+INDEX = re.compile(r'<script type="application/json" id="rbtree-index"( data-encoding="([^"]*)")?>([^<]*)</script>')
 
 
 def output(show, fmt, keys):
@@ -85,7 +86,12 @@ def expand(insertion, keys):
 
 
 def index_of(page):
-    return INDEX.search(page).group(1)
+    """The index's JSON text; an encoded page's index is one gzip member in base64."""
+    index = INDEX.search(page)
+    if index.group(2) is None:
+        return index.group(3)
+    assert index.group(2) == "gzip base64", index.group(2)
+    return gzip.decompress(base64.b64decode(index.group(3), validate=True)).decode()
 
 
 def check(show, keys):
@@ -97,6 +103,7 @@ def check(show, keys):
     index = json.loads(index_of(page))
     assert index["steps"] == [len(i["steps"]) for i in document["insertions"]], "step counts"
     check_trees(document, index["trees"])
+    assert island.group(2) == INDEX.search(page).group(2), "the index is encoded as the island is"
     if island.group(2) is None:
         assert island.group(3).encode() == expected.replace(b"<", b"\\u003c"), "plain island differs"
         return "plain"

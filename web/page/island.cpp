@@ -311,7 +311,12 @@ void writeStepperPage(steps::Sink& out, const std::string& title, const std::vec
     write(
         out, {title, "", stepperScript(), kEncoding},
         [&](steps::Sink& island) { members = writeEncoded(island, keys, record, index); },
-        [&](steps::Sink& island) { index.writeEncoded(island, keys, members); });
+        [&](steps::Sink& island) {
+            // One member: the page needs all of the index before it starts.
+            GzipMembers gzip(island);
+            index.writeEncoded(gzip, keys, members);
+            gzip.cut();
+        });
 }
 
 }  // namespace page

@@ -13,7 +13,8 @@
 // #rbtree-index, plain JSON gathered while the insertions are written, holds
 // what the page needs before it decodes any: each insertion's number of
 // steps and the tree it leaves (steps::appendTree); for an encoded island
-// also the group, each member's length, the keys and the names.
+// also the group, each member's length, the keys and the names, and then
+// the index is itself one gzip member in base64 (a third of its plain size).
 #ifndef RBTREE_TOOLS_PAGE_ISLAND_HPP
 #define RBTREE_TOOLS_PAGE_ISLAND_HPP
 

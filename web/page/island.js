@@ -4,21 +4,25 @@
 // each of which decodes alone to the JSON array of its insertions.
 // #rbtree-index holds what is needed before any is decoded: each
 // insertion's number of steps and the tree it leaves; for an encoded island
-// also the members' lengths, the keys and the names. The page decodes a
-// member when one of its insertions is shown, with the browser's own
-// DecompressionStream.
+// also the members' lengths, the keys and the names, and then the index is
+// itself one gzip member in base64. The page decodes a member when one of
+// its insertions is shown, with the browser's own DecompressionStream.
 export const ENCODING = 'gzip base64';
 
-// The recording of an island and its index, for Replay.
-export function readIsland(island, indexElement) {
-  const index = JSON.parse(indexElement.textContent);
+// The recording of an island and its index, for Replay: at once for a plain
+// island, after the index is decoded for an encoded one.
+export async function readIsland(island, indexElement) {
   if (island.dataset.encoding === undefined) {
+    const index = JSON.parse(indexElement.textContent);
     const { keys, insertions } = JSON.parse(island.textContent);
     return { keys, insertions, counts: index.steps, trees: index.trees };
   }
-  if (island.dataset.encoding !== ENCODING) {
-    throw new Error(`the recording's encoding "${island.dataset.encoding}" is not known`);
+  for (const element of [island, indexElement]) {
+    if (element.dataset.encoding !== ENCODING) {
+      throw new Error(`the encoding "${element.dataset.encoding}" of #${element.id} is not known`);
+    }
   }
+  const index = JSON.parse(await gunzip(indexElement.textContent));
   return readMembers(textOf(island), index);
 }
 

@@ -12,6 +12,7 @@ const stepper = new Stepper();
 new Practice(stepper);
 // Straight to the step the address names: a large recording then unpacks
 // and draws only that step's insertion, not the first one as well.
-const data = readIsland($('rbtree-steps'), $('rbtree-index'));
-Promise.resolve(stepper.load(data, (replay) => stepper.addressed(opened, replay) ?? 0))
+// A large page's index is compressed: the page starts once it is decoded.
+readIsland($('rbtree-steps'), $('rbtree-index'))
+  .then((data) => stepper.load(data, (replay) => stepper.addressed(opened, replay) ?? 0))
   .then(() => { document.body.dataset.ready = 'true'; });

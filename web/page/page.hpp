@@ -19,7 +19,7 @@ struct Parts {
     std::string title;
     std::string module;       // a script that loads the playground's module, or ""
     std::string_view script;  // the page's JavaScript: stepperScript(), or the playground's
-    std::string encoding;     // the island's data-encoding (island.hpp), or "" for plain JSON
+    std::string encoding;     // both islands' data-encoding (island.hpp), or "" for plain JSON
     // For the lessons page: CSS after the stepper's own, and HTML between
     // the page's header and the stepper; both "" for the stepper alone.
     std::string_view style{};
