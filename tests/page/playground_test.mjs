@@ -1,13 +1,17 @@
 // The playground page in a real browser: the library compiled to
 // WebAssembly records exactly what rbtree-show records for the same keys;
 // typing, Enter, Undo, Reset and random keys do what they say; bad input is
-// refused with a message and changes nothing; no network, no console errors.
+// refused with a message and changes nothing; the 2-3-4 view folds a large
+// tree as the tree's drawing does and keeps the 2-3-4 nodes a step works on
+// in view, and focus links both drawings; no network, no console errors.
 //
 // usage: node playground_test.mjs PLAYGROUND_HTML RBTREE_SHOW LIBRARY_QUERIES
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { axeViolations, newPage, openBrowser, shown } from './browser.mjs';
+import { missingAt, workingNodes } from './working.mjs';
+import { randomKeys } from '../web/fixture.mjs';
 
 const [playground, show, queries] = process.argv.slice(2);
 const errors = [];
@@ -331,9 +335,30 @@ test('after Insert, ← and → step through the new insertion from the emptied 
 
 // axe-core finds nothing to fault in the empty playground and in the middle
 // of a recording, at both widths.
+test('the 2-3-4 view of 500 keys: the 2-3-4 nodes a step works on in view, one tab stop each, focus linked', async () => {
+  const keys = randomKeys(500, 1000000, 3);
+  const samples = workingNodes(recording(keys), 6);
+  for (const width of [1200, 400]) {
+    const page = await open(`#keys=${keys.join(',')}&view=234`, width);
+    const results = await missingAt(page, samples, true);
+    assert.deepEqual(results.filter((result) => result.missing.length > 0), [], `${width} px`);
+    const linked = await page.evaluate(() => {
+      const stops = ['#nodes', '#tree234'].map((drawing) => document.querySelectorAll(`${drawing} [tabindex="0"]`).length);
+      const node = document.querySelector('#nodes g.node[tabindex="0"]');
+      node.focus();
+      const lit = document.querySelector('#tree234 g.linked');
+      return { stops, node: node.dataset.node, lit: lit && lit.dataset.nodes.split(' ') };
+    });
+    assert.deepEqual(linked.stops, [1, 1], `${width} px: one tab stop in each drawing`);
+    assert.ok(linked.lit && linked.lit.includes(linked.node), `${width} px: focusing a tree node lights its 2-3-4 node`);
+    await page.close();
+  }
+});
+
 test('no accessibility violations at 1200 and 400 px', async () => {
   for (const width of [1200, 400]) {
-    for (const [state, hash] of [['start', ''], ['middle', '#keys=50,20,80,10,30,70,90,25&step=8.7']]) {
+    for (const [state, hash] of [['start', ''], ['middle', '#keys=50,20,80,10,30,70,90,25&step=8.7'],
+      ['2-3-4 view', '#keys=50,20,80,10,30,70,90,25&step=8.7&view=234']]) {
       const page = await open(hash, width);
       assert.deepEqual(await axeViolations(page), [], `${state} at ${width} px`);
       await page.close();

@@ -7,7 +7,8 @@
 // keys; a flip's step says split, a rotation keeps every 2-3-4 node's keys;
 // the address and the button open the view, and stepping keeps it open; it
 // stands beside the tree at 1200 px and under it at 400 px; hovering links
-// both views; in 1,000 and 10,000 keys the 2-3-4 nodes a step works on are
+// both views, and so does focusing, with one node of each drawing in the
+// Tab order and the arrows moving between nodes; in 1,000 and 10,000 keys the 2-3-4 nodes a step works on are
 // in the view's box at a readable size, the rest folded as the tree's
 // drawing folds; axe-core finds no violation with the view open; no console
 // errors.
@@ -292,6 +293,72 @@ test('the button and the address open the view; it stands beside the tree, or un
     await page.click('#show-234');
     assert.deepEqual(await page.evaluate(() => [location.hash, document.getElementById('view234').hidden]),
       ['#step=4.3', true]);
+    await page.close();
+  }
+});
+
+test('one node of each drawing is in the Tab order, the arrows move the focus, focus links the views, both named', async () => {
+  const keys = [50, 20, 80, 10, 30, 70, 90, 25, 2, 1, 3, 4];
+  const file = makePage(keys, 'focus.html');
+  let tree = null;
+  for (const moment of moments(JSON.parse(run('json', keys)))) tree = moment.tree;
+  const parentOf = (node) => tree.left.findIndex((left, at) => left === node || tree.right[at] === node);
+  const focused = (page) => page.evaluate(() => {
+    const element = document.activeElement;
+    return { node: element.dataset.node ?? null, nodes: element.dataset.nodes ?? null, name: element.getAttribute('aria-label'),
+      linked: Array.from(document.querySelectorAll('.linked'), (g) => g.dataset.node ?? g.dataset.nodes), hash: location.hash };
+  });
+  for (const width of [1200, 400]) {
+    const page = await newPage(browser, errors, width);
+    await page.goto('file://' + file + '#step=12&view=234');
+    await page.waitForSelector('body[data-ready]');
+    const stops = await page.evaluate(() => ['#nodes', '#tree234'].map((drawing) =>
+      document.querySelectorAll(`${drawing} [tabindex="0"]`).length));
+    assert.deepEqual(stops, [1, 1], `${width} px: one tab stop in each drawing`);
+    // Tab from the button before the drawing enters it at one node and leaves it with the next press.
+    const lastButton = () => page.evaluate(() => Array.from(document.querySelectorAll('#camera button'))
+      .filter((button) => !button.hidden).pop().focus());
+    await lastButton();
+    await page.keyboard.press('Tab');
+    const entered = await focused(page);
+    assert.ok(entered.node !== null, `${width} px: Tab reaches a tree node`);
+    assert.match(entered.name, /^\d+, (red|black) node(; [a-z, ]+ here)?$/);
+    const exposed = await page.accessibility.snapshot({ root: await page.$('#nodes g.node[tabindex="0"]') });
+    assert.equal(exposed?.name, entered.name, 'the name reaches the accessibility tree');
+    assert.ok(entered.linked.some((nodes) => nodes && nodes.split(' ').includes(entered.node)), 'its 2-3-4 node is lit');
+    await page.keyboard.press('Tab');
+    assert.equal((await focused(page)).node, null, 'the next Tab leaves the tree');
+    await lastButton();
+    await page.keyboard.press('Tab');
+    // The arrows: up to the parent, across the level, down to a child; no step is taken.
+    const node = Number(entered.node);
+    const drawn = await page.evaluate(() => Array.from(document.querySelectorAll('#nodes g.node'), (g) => Number(g.dataset.node)));
+    const above = parentOf(node);
+    const firstChild = [tree.left[above], tree.right[above]].find((child) => drawn.includes(child));
+    const walk = [['ArrowUp', above], ['ArrowDown', firstChild]];
+    for (const [key, expected] of walk) {
+      await page.keyboard.press(key);
+      const now = await focused(page);
+      assert.equal(now.node, String(expected), `${width} px: ${key}`);
+      assert.equal(now.hash, entered.hash, `${key} moves the focus, not the step`);
+    }
+    // The 2-3-4 view: its stop, a name, the arrows, and the focus kept across a redraw.
+    await page.evaluate(() => document.querySelector('#tree234 g[tabindex="0"]').focus());
+    const group = await focused(page);
+    assert.match(group.name, /^2-3-4 node of \d keys?: /);
+    assert.deepEqual(group.linked.filter((linked) => linked !== group.nodes).sort(), group.nodes.split(' ').sort(),
+      'focusing a 2-3-4 node lights its nodes in the tree');
+    // Current's 2-3-4 node holds the new key, at the bottom: up to its parent and down again.
+    await page.keyboard.press('ArrowUp');
+    const up = await focused(page);
+    await page.keyboard.press('ArrowDown');
+    const down = await focused(page);
+    assert.ok(up.nodes !== null && up.nodes !== group.nodes, `${width} px: ArrowUp in the 2-3-4 view`);
+    assert.ok(down.nodes !== null && down.nodes !== up.nodes, `${width} px: ArrowDown in the 2-3-4 view`);
+    assert.equal(down.hash, group.hash, 'the arrows move the focus, not the step');
+    await page.keyboard.press('PageUp');
+    const after = await focused(page);
+    assert.ok(after.hash !== down.hash && after.nodes !== null, `the focus stays in the view when the step changes: ${after.hash}`);
     await page.close();
   }
 });

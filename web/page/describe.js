@@ -2,6 +2,7 @@
 // many keys it holds, how many levels deep it is, and where each cursor
 // stands. Pure: no DOM.
 import { CURSORS, cursorAt } from './cursors.js';
+import { numeral, say } from './words.js';
 
 // The number of nodes and of levels of `tree` ({root, left, right}; no node
 // is null).
@@ -84,3 +85,23 @@ export function cursorNote(tree, step, nameOf) {
   }
   return '';
 }
+
+// A node's name for a screen reader that reaches it on the drawing: "25,
+// red node; current, parent here", an equal key with its number among
+// the equal keys (`ordinal`, 0 for a key not repeated).
+export function nodeName(key, ordinal, red, cursors) {
+  const name = ordinal ? say('node.equal', { key, ordinal }) : String(key);
+  const said = say(red ? 'node.red' : 'node.black', { name });
+  return cursors.length > 0 ? said + say('node.cursors', { cursors: cursors.join(', ') }) : said;
+}
+
+// A 2-3-4 node's name: "2-3-4 node of 2 keys: 20, 25; current here".
+export function node234Name(names, cursors) {
+  const said = say(names.length === 1 ? 'view234.node.one' : 'view234.node.many',
+    { count: names.length, names: names.join(', ') });
+  return cursors.length > 0 ? said + say('node.cursors', { cursors: cursors.join(', ') }) : said;
+}
+
+// The words of a fold of `keys` keys, and of `count` 2-3-4 nodes folded above.
+export const foldedKeys = (keys) => say(keys === 1 ? 'view234.folded.one' : 'view234.folded.many', { count: numeral(keys) });
+export const nodesAbove = (count) => say(count === 1 ? 'view234.above.one' : 'view234.above.many', { count: numeral(count) });

@@ -8,6 +8,8 @@ import { NODE_H, TAG_H } from './camera.js';
 import { FOUND_LABEL, FOUND_RING, LETTER, pinTag } from './scene.js';
 import { ordinalsOf } from './names.js';
 import { FOLD_H, FOLD_LABEL } from './fold.js';
+import { tabStop } from './roving.js';
+import { nodeName } from './describe.js';
 
 const NIL = 7;                 // half the side of the empty link's square
 const NIL_LABEL = 12;          // its label's baseline above its middle
@@ -63,7 +65,7 @@ export class Painter {
     let element = this.nodeElements[node];
     if (!element) {
       const width = this.sizes.nodeWidth;
-      element = make('g', { class: 'node', 'data-node': String(node) }, this.layers.nodes);
+      element = make('g', { class: 'node', 'data-node': String(node), role: 'img', tabindex: '-1' }, this.layers.nodes);
       make('rect', { x: -width / 2, y: -NODE_H / 2, width, height: NODE_H, rx: NODE_H / 2 }, element);
       const label = make('text', { x: -LETTER / 2, y: KEY_BASELINE }, element);
       label.textContent = String(key);
@@ -272,6 +274,7 @@ export class Painter {
       }
     }
     this.paintFolds(layout, x, y);
+    this.nameNodes(scene, keys, nodes);
     this.shownNodes = showOnly(this.nodeElements, this.layers.nodes, this.shownNodes, nodes);
     this.shownEdges = showOnly(this.edgeElements, this.layers.edges, this.shownEdges, edges);
     for (const tag of this.tags) {
@@ -287,6 +290,22 @@ export class Painter {
       if (broken !== -1) {
         update(mark, 'transform', `translate(${x[broken] + halfWidth - BROKEN_INSET},${y[broken] - NODE_H / 2 + BROKEN_DROP})`);
       }
+    }
+  }
+
+  // The drawn `nodes`' names for a screen reader (key, color, the cursors
+  // on it) and the one of them in the Tab order: the node focused now,
+  // else current's.
+  nameNodes(scene, keys, nodes) {
+    const current = scene.places.find((place) => place.name === 'current');
+    const active = document.activeElement;
+    const focused = active && active.parentNode === this.layers.nodes ? Number(active.dataset.node) : null;
+    const stop = tabStop(new Set(nodes), [focused, current && current.node]);
+    for (const node of nodes) {
+      const element = this.nodeElements[node];
+      const cursors = scene.places.filter((place) => place.node === node && !place.stale).map((place) => place.name);
+      update(element, 'aria-label', nodeName(keys[node], this.ordinals[node], scene.red(node), cursors));
+      update(element, 'tabindex', node === stop ? '0' : '-1');
     }
   }
 

@@ -127,7 +127,8 @@ export class Stepper extends EventTarget {
   }
 
   onKey(event) {
-    if (event.altKey || event.ctrlKey || event.metaKey) return;
+    // A key the drawings used (moving the focus between nodes) is not a step.
+    if (event.defaultPrevented || event.altKey || event.ctrlKey || event.metaKey) return;
     // Boxes and lists keep their keys; a checkbox only its Space.
     const field = event.target.closest && event.target.closest('input, select, textarea');
     if (field && (field.type !== 'checkbox' || event.key === ' ')) return;

@@ -8,9 +8,13 @@ import { $, make } from './dom.js';
 import { readAddress } from './address.js';
 import { CURSORS } from './cursors.js';
 import { ordinalsOf } from './names.js';
+import { foldedKeys, node234Name, nodesAbove } from './describe.js';
+import { numeral } from './words.js';
 import { BOX_PAD, group234, keyWidthFor, layOut234, nodesShown, shownTree, stepIn234, treeFigures } from './tree234.js';
 import { followView, joinBoxes } from './camera.js';
 import { workingNodes } from './fold.js';
+import { tabStop } from './roving.js';
+import { bindArrows } from './keyfocus.js';
 
 const BOX_HEIGHT = 34;
 const KEY_234_INSET = 3;      // a key's cell inside its node's box
@@ -49,7 +53,9 @@ export class Tree234View {
       this.last = event.detail;
       this.draw();
     });
+    this.focusedNode = null;  // a node of the 2-3-4 node the keyboard focused last
     this.bindLinking();
+    this.bindKeys();
   }
 
   // `hash` with the view's part added while the view is open.
@@ -69,6 +75,8 @@ export class Tree234View {
   draw() {
     const { replay, entry, half } = this.last;
     const figures = $('figures');
+    const hadFocus = this.svg.contains(document.activeElement);
+    this.places = new Map();
     this.svg.textContent = '';
     this.byNode.clear();
     if (!entry) {
@@ -121,7 +129,11 @@ export class Tree234View {
         name, label, replay, current, cursors: cursorsAt.get(item.group) || [],
         marked: item.group === marks.marked, misdrawn: item.group === marks.misdrawn,
       });
+      this.places.set(item.group, { x: item.x, y: item.y, parent: item.parent ? item.parent.group : -1,
+        children: item.children.filter((child) => child.fold === undefined).map((child) => child.group) });
     }
+    this.grouping = grouping;
+    this.setTabStop(hadFocus, current);
     this.follow(layout, grouping, workingNodes(replay, entry.step), current, lift);
   }
 
@@ -143,27 +155,24 @@ export class Tree234View {
     const g = make('g', { class: 'above', transform: `translate(${top.x},${-ABOVE_234})` }, this.svg);
     make('line', { x1: 0, y1: ABOVE_234_LABEL + 4, x2: 0, y2: ABOVE_234 }, g);
     const text = make('text', { x: 0, y: ABOVE_234_LABEL }, g);
-    text.textContent = `${count.toLocaleString('en')} 2-3-4 node${count === 1 ? '' : 's'} above`;
+    text.textContent = nodesAbove(count);
   }
 
   // A fold: a triangle with the count of its keys, as the tree's drawing
   // folds a subtree.
   drawFold(item) {
-    const keys = item.fold.toLocaleString('en');
-    const g = make('g', { class: 'fold', role: 'img', 'aria-label': `${keys} key${item.fold === 1 ? '' : 's'} folded`,
+    const g = make('g', { class: 'fold', role: 'img', 'aria-label': foldedKeys(item.fold),
       transform: `translate(${item.x},${item.y})` }, this.svg);
     make('polygon', { points: `0,0 ${-item.width / 2},${BOX_HEIGHT} ${item.width / 2},${BOX_HEIGHT}` }, g);
-    make('text', { x: 0, y: BOX_HEIGHT - FOLD_234_TEXT }, g).textContent = keys;
+    make('text', { x: 0, y: BOX_HEIGHT - FOLD_234_TEXT }, g).textContent = numeral(item.fold);
   }
 
   drawGroup(item, nodes, keyWidth, { name, label, replay, current, cursors, marked, misdrawn }) {
     const names = nodes.map(name);
     const classes = ['node234', marked ? 'marked' : '', misdrawn ? 'misdrawn' : ''].filter(Boolean).join(' ');
     const g = make('g', {
-      class: classes, 'data-nodes': nodes.join(' '), tabindex: '0', role: 'img',
-      'aria-label': `2-3-4 node of ${nodes.length} key${nodes.length === 1 ? '' : 's'}: ${names.join(', ')}` +
-        (cursors.length ? `; ${cursors.join(', ')} here` : ''),
-      transform: `translate(${item.x},${item.y})`,
+      class: classes, 'data-nodes': nodes.join(' '), tabindex: '-1', role: 'img',
+      'aria-label': node234Name(names, cursors), transform: `translate(${item.x},${item.y})`,
     }, this.svg);
     const left = -item.width / 2;
     make('rect', { class: 'box', x: left, y: 0, width: item.width, height: BOX_HEIGHT, rx: 6 }, g);
@@ -213,6 +222,57 @@ export class Tree234View {
     box.scrollTop = (y - bounds.top) * scale;
   }
 
+  // Puts one 2-3-4 node in the Tab order: the one focused last while it is
+  // drawn, else current's; focused again when the focus was in the view.
+  setTabStop(hadFocus, current) {
+    const { groupOf } = this.grouping;
+    const stop = tabStop(new Set(this.places.keys()), [groupOf[this.focusedNode ?? -1], groupOf[current ?? -1]]);
+    if (stop === null) return;
+    const g = this.elementOf(stop);
+    g.setAttribute('tabindex', '0');
+    if (hadFocus) g.focus({ preventScroll: true });
+  }
+
+  elementOf(group) {
+    return this.byNode.get(this.grouping.groups[group].nodes[0]);
+  }
+
+  // The arrows move the focus in both drawings; Enter on a tree node picks
+  // it, as a click does.
+  bindKeys() {
+    // Listened for on the boxes: an SVG element with focus listeners would
+    // take the focus itself.
+    $('tree234-box').addEventListener('focusin', (event) => {
+      const g = event.target.closest('g.node234');
+      if (g) this.focusedNode = Number(g.dataset.nodes.split(' ')[0]);
+    });
+    bindArrows($('tree234-box'), 'g.node234', {
+      idOf: (g) => this.grouping.groupOf[Number(g.dataset.nodes.split(' ')[0])],
+      placesOf: () => this.places,
+      elementOf: (group) => this.elementOf(group),
+    });
+    const nodes = $('nodes');
+    bindArrows($('tree-box'), 'g.node', {
+      idOf: (g) => Number(g.dataset.node),
+      placesOf: () => this.treePlaces(),
+      elementOf: (node) => nodes.querySelector(`g.node[data-node="${node}"]`),
+      onEnter: (node) => this.stepper.dispatchEvent(new CustomEvent('picknode', { detail: { node } })),
+    });
+  }
+
+  // The places of the tree's nodes drawn now, as the arrows read them.
+  treePlaces() {
+    const { layout } = this.stepper.view.scene;
+    const { replay } = this.stepper.state;
+    const places = new Map();
+    for (const g of $('nodes').querySelectorAll('g.node')) {
+      const node = Number(g.dataset.node);
+      places.set(node, { x: layout.x[node], y: layout.y[node], parent: layout.parent[node],
+        children: [replay.left[node], replay.right[node]] });
+    }
+    return places;
+  }
+
   // Hovering or focusing a 2-3-4 node lights its nodes in the tree, and a
   // node of the tree lights its 2-3-4 node.
   bindLinking() {
@@ -231,8 +291,8 @@ export class Tree234View {
       if (g) g.classList.toggle('linked', on);
     };
     for (const [type, on] of [['mouseover', true], ['mouseout', false], ['focusin', true], ['focusout', false]]) {
-      this.svg.addEventListener(type, (event) => from234(event, on));
-      $('nodes').addEventListener(type, (event) => fromTree(event, on));
+      $('tree234-box').addEventListener(type, (event) => from234(event, on));
+      $('tree-box').addEventListener(type, (event) => fromTree(event, on));
     }
   }
 }

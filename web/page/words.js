@@ -81,6 +81,19 @@ export const WORDS = {
     'tree.title': 'The tree at this step',
     'view234.heading': 'The same tree as a 2-3-4 tree',
     'view234.hint': 'A black node and its red children are one 2-3-4 node of one to three keys.',
+    'view234.above.one': '{count} 2-3-4 node above',
+    'view234.above.many': '{count} 2-3-4 nodes above',
+    'view234.folded.one': '{count} key folded',
+    'view234.folded.many': '{count} keys folded',
+    'view234.node.one': '2-3-4 node of 1 key: {names}',
+    'view234.node.many': '2-3-4 node of {count} keys: {names}',
+    'node.red': '{name}, red node',
+    'node.black': '{name}, black node',
+    'node.equal': '{key} (equal key number {ordinal})',
+    'node.cursors': '; {cursors} here',
+    'footer.tree-keys': 'Tab reaches the tree and the 2-3-4 view at one node each: \u2191 goes to the parent, ' +
+      '\u2193 to the first child, \u2190 \u2192 to the nearest node on the same level, and ' +
+      'focusing a node lights it in the other view. In practice, Enter picks the node focused.',
     'now.label': 'This step',
     'question.kinds': 'What happens next',
     'question.nothing': 'Nothing',
@@ -243,6 +256,21 @@ export const WORDS = {
     'view234.heading': 'Ayn\u0131 a\u011fa\u00e7, 2-3-4 a\u011fac\u0131 olarak',
     'view234.hint': 'Siyah bir d\u00fc\u011f\u00fcm k\u0131rm\u0131z\u0131 \u00e7ocuklar\u0131yla birlikte, bir ile \u00fc\u00e7 anahtar tutan tek bir 2-3-4 ' +
       'd\u00fc\u011f\u00fcm\u00fcd\u00fcr.',
+    'view234.above.one': 'yukar\u0131da {count} 2-3-4 d\u00fc\u011f\u00fcm\u00fc',
+    'view234.above.many': 'yukar\u0131da {count} 2-3-4 d\u00fc\u011f\u00fcm\u00fc',
+    'view234.folded.one': '{count} anahtar katlanm\u0131\u015f',
+    'view234.folded.many': '{count} anahtar katlanm\u0131\u015f',
+    'view234.node.one': '1 anahtarl\u0131 2-3-4 d\u00fc\u011f\u00fcm\u00fc: {names}',
+    'view234.node.many': '{count} anahtarl\u0131 2-3-4 d\u00fc\u011f\u00fcm\u00fc: {names}',
+    'node.red': '{name}, k\u0131rm\u0131z\u0131 d\u00fc\u011f\u00fcm',
+    'node.black': '{name}, siyah d\u00fc\u011f\u00fcm',
+    'node.equal': '{key} ({ordinal}. e\u015fit anahtar)',
+    'node.cursors': '; burada {cursors}',
+    'footer.tree-keys': 'Tab a\u011fa\u00e7ta ve 2-3-4 g\u00f6r\u00fcn\u00fcm\u00fcnde birer d\u00fc\u011f\u00fcme ' +
+      'gelir: \u2191 ebeveyne, \u2193 ilk \u00e7ocu\u011fa, \u2190 \u2192 ayn\u0131 ' +
+      'd\u00fczeydeki en yak\u0131n d\u00fc\u011f\u00fcme gider; odaklanan d\u00fc\u011f\u00fcm ' +
+      '\u00f6teki g\u00f6r\u00fcn\u00fcmde de yanar. Al\u0131\u015ft\u0131rmada Enter odaklanan ' +
+      'd\u00fc\u011f\u00fcm\u00fc se\u00e7er.',
     'now.label': 'Bu ad\u0131m',
     'question.kinds': 'S\u0131rada ne olacak',
     'question.nothing': 'Hi\u00e7bir \u015fey',
