@@ -34,8 +34,10 @@ namespace page {
 constexpr std::size_t kPlainIslandKeys = 100;
 
 // Insertions per gzip member: compressed alone, a single insertion's steps
-// take about twice the bytes they take among their neighbours.
-constexpr std::size_t kGroup = 32;
+// take about twice the bytes they take among their neighbours. At 10,000
+// random keys 64 make the members 6% smaller than 32 did, 128 another 3%,
+// for twice as much again to decode when a member is first shown.
+constexpr std::size_t kGroup = 64;
 
 // zlib's level for the members: at 10,000 keys level 6 writes the page in
 // about 0.6 of level 9's CPU time for 1.8% more bytes, level 4 in 0.5 of
