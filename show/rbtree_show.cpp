@@ -250,14 +250,20 @@ void writeRecording(steps::Recorder& recorder, const Observer& observer,
 
 // --format html: the stepper page, the recording streamed into it.
 void writePage(steps::Recorder& recorder, const Observer& observer, const std::vector<int>& keys,
-               steps::Sink& out) {
+               steps::Sink& out, const steps::Language& language) {
     const std::string title = "rbtree-show: " + std::to_string(keys.size()) +
                               (keys.size() == 1 ? " insertion" : " insertions");
-    page::writeStepperPage(out, title, keys, [&](int key) {
-        steps::Insertion insertion = recorder.insert(key, observer);
-        std::vector<steps::StepWords> words = steps::explain(insertion, recorder.names());
-        return steps::Explained{std::move(insertion), std::move(words)};
-    });
+    page::writeStepperPage(
+        out, title, keys,
+        [&](int key) {
+            steps::Insertion insertion = recorder.insert(key, observer);
+            std::vector<steps::StepWords> words = steps::explain(insertion, recorder.names());
+            std::vector<steps::Translation> translations =
+                steps::translate(insertion, recorder.names());
+            return steps::Explained{std::move(insertion), std::move(words),
+                                    std::move(translations)};
+        },
+        language.name);
 }
 
 void drawTree(std::ostream& out, Format format, const TreeNode* root, bool color) {
@@ -316,7 +322,7 @@ constexpr std::uintmax_t kStepsWarning = 100'000'000;
 // --steps: the tree after every insertion, with its trace lines if asked;
 // written insertion by insertion, and stops at the first failed write.
 void drawSteps(steps::Recorder& recorder, const Observer& observer, const Options& options,
-               const std::vector<int>& keys, bool color) {
+               const std::vector<int>& keys, bool color, const steps::Phrasebook& phrases) {
     if (const std::uintmax_t bytes = stepsOutputEstimate(options.format, keys);
         bytes > kStepsWarning) {
         std::cerr << "rbtree-show: warning: --steps draws the whole tree after each of the "
@@ -327,7 +333,10 @@ void drawSteps(steps::Recorder& recorder, const Observer& observer, const Option
     const char* margin = options.format == Format::Dot ? "// " : "";
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const steps::Insertion insertion = recorder.insert(keys[i], observer);
-        std::cout << (i == 0 ? "" : "\n") << margin << "insert " << keys[i] << "\n";
+        std::cout << (i == 0 ? "" : "\n") << margin
+                  << steps::fill(phrases.text(steps::Phrase::InsertHeading),
+                                 {{"key", std::to_string(keys[i])}})
+                  << "\n";
         for (const steps::Step& step : insertion.steps) {
             if (options.trace && step.line) {
                 std::cout << margin << "  trace: " << *step.line << "\n";
@@ -373,9 +382,9 @@ bool insertAndDraw(const Options& options, const std::vector<int>& keys, bool co
         } else if (options.format == Format::Json) {
             writeRecording(recorder, observer, keys, out, language);
         } else if (options.format == Format::Html) {
-            writePage(recorder, observer, keys, out);
+            writePage(recorder, observer, keys, out, language);
         } else {
-            drawSteps(recorder, observer, options, keys, color);
+            drawSteps(recorder, observer, options, keys, color, *language.phrases);
         }
         return !options.check || reportCheck(recorder.liveRoot());
     }

@@ -72,10 +72,10 @@ const std::vector<OptionEntry>& optionTable() {
         {"--lang",
          0,
          "language",
-         {{"en", "the step words of --explain and --format json in English (default)"},
+         {{"en", "the words of --explain, --steps and --format json or html in English (default)"},
           {"tr",
-           "the step words of --explain and --format json in Turkish; help and messages stay "
-           "English"}},
+           "the words of --explain, --steps and --format json or html in Turkish (the page "
+           "opens in Turkish and can switch); help and messages stay English"}},
          nullptr,
          [](Options& o, std::size_t v, const std::string&) {
              o.language = static_cast<Language>(v);
@@ -207,16 +207,9 @@ std::string conflictOf(const Options& options) {
                (options.explain ? std::string("--explain") : formatMode(format)) +
                ", which shows every step already";
     }
-    if (options.language != Language::English) {
-        if (format == Format::Html) {
-            return "--lang tr does not go with --format html: the page speaks English only; "
-                   "--format json and --explain give the words of each step in Turkish";
-        }
-        if (!options.explain && format != Format::Json) {
-            return "--lang tr has no effect with " +
-                   (options.steps ? std::string("--steps") : formatMode(format)) +
-                   ", which writes no step words; --explain and --format json have them";
-        }
+    if (options.language != Language::English && !recorded && !options.explain && !options.steps) {
+        return "--lang tr has no effect with " + formatMode(format) +
+               ", which writes no words; --explain, --steps and --format json or html have them";
     }
     if (options.trace && !options.steps) {
         return "--trace has no effect with " +

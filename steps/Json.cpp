@@ -177,8 +177,32 @@ void appendEvent(std::string& out, const Event& event, const StepWords& words) {
     out += '}';
 }
 
-// `checked`: whether the insertion's rules were checked (Insertion): the
-// document gives "broken" only then. `before`: the step before's, if any.
+// ,"LANG":{"title": ..., "explain": ..., ...}: a step's words in another
+// language. The title is written whole in every form: a length would count
+// the bytes of its letters, where the page counts UTF-16 units.
+void appendTranslation(std::string& out, const char* lang, const StepWords& words) {
+    out += ",\"";
+    out += lang;
+    out += "\":{\"title\":";
+    appendJsonString(out, words.title);
+    out += ",\"explain\":";
+    appendJsonString(out, words.explain);
+    if (!words.why.empty()) {
+        out += ",\"why\":";
+        appendJsonString(out, words.why);
+    }
+    if (!words.firstTitle.empty()) {
+        out += ",\"firstTitle\":";
+        appendJsonString(out, words.firstTitle);
+        out += ",\"firstExplain\":";
+        appendJsonString(out, words.firstExplain);
+    }
+    out += '}';
+}
+
+// A step without its closing brace. `checked`: whether the insertion's
+// rules were checked (Insertion): the document gives "broken" only then.
+// `before`: the step before's, if any.
 void appendStep(std::string& out, const Step& step, const StepWords& words, bool checked,
                 StepForm form, const Step* before) {
     out += "{\"line\":";
@@ -218,13 +242,13 @@ void appendStep(std::string& out, const Step& step, const StepWords& words, bool
     if (step.event) {
         appendEvent(out, *step.event, words);
     }
-    out += '}';
 }
 
 }  // namespace
 
 void appendInsertion(std::string& out, const Insertion& insertion,
-                     const std::vector<StepWords>& words, StepForm form) {
+                     const std::vector<StepWords>& words, StepForm form,
+                     const std::vector<Translation>& translations) {
     out += "{\"key\":";
     appendNumber(out, insertion.key);
     out += ",\"node\":";
@@ -241,6 +265,10 @@ void appendInsertion(std::string& out, const Insertion& insertion,
         out += i == 0 ? "\n" : ",\n";
         appendStep(out, insertion.steps[i], words[i], insertion.rulesChecked, form,
                    i == 0 ? nullptr : &insertion.steps[i - 1]);
+        for (const Translation& translation : translations) {
+            appendTranslation(out, translation.lang, translation.words[i]);
+        }
+        out += '}';
     }
     out += "]}";
 }
@@ -268,9 +296,10 @@ JsonWriter::JsonWriter(Sink& out, const std::vector<int>& keys, const char* lang
     out_.write(text + "],\"insertions\":[");
 }
 
-void JsonWriter::insertion(const Insertion& insertion, const std::vector<StepWords>& words) {
+void JsonWriter::insertion(const Insertion& insertion, const std::vector<StepWords>& words,
+                           const std::vector<Translation>& translations) {
     text_ = first_ ? "\n" : ",\n";
-    appendInsertion(text_, insertion, words);
+    appendInsertion(text_, insertion, words, StepForm::Document, translations);
     out_.write(text_);
     first_ = false;
 }

@@ -59,9 +59,13 @@ enum class StepForm { Document, Page };
 
 // Appends one insertion, {"key": K, "node": I, "steps": [...]}, as it
 // stands in the document's "insertions": its facts with their words
-// (explain(), one per step).
+// (explain(), one per step). Each of `translations` adds to each step a
+// member named by its language, {"title", "explain", "why", "firstTitle",
+// "firstExplain"}, with the step's words in that language ("why" and the
+// first half's only where the step has them), for the page.
 void appendInsertion(std::string& out, const Insertion& insertion,
-                     const std::vector<StepWords>& words, StepForm form = StepForm::Document);
+                     const std::vector<StepWords>& words, StepForm form = StepForm::Document,
+                     const std::vector<Translation>& translations = {});
 
 // Appends an insertion's "names": [[node, "name"], ...].
 void appendNames(std::string& out, const std::vector<std::pair<int, std::string>>& names);
@@ -78,7 +82,9 @@ public:
     // Writes the document's head with the keys that will be inserted, and
     // the language of the words ("lang": "tr") unless it is English.
     JsonWriter(Sink& out, const std::vector<int>& keys, const char* lang = "en");
-    void insertion(const Insertion& insertion, const std::vector<StepWords>& words);
+    // `translations` as for appendInsertion().
+    void insertion(const Insertion& insertion, const std::vector<StepWords>& words,
+                   const std::vector<Translation>& translations = {});
     // Closes the document (and does not finish the sink).
     void end();
 

@@ -454,6 +454,16 @@ std::vector<StepWords> explain(const Insertion& insertion, const NodeNames& name
     return Explainer(insertion, names, phrases).run();
 }
 
+std::vector<Translation> translate(const Insertion& insertion, const NodeNames& names) {
+    std::vector<Translation> translations;
+    for (const Language& language : kLanguages) {
+        if (language.phrases != &kEnglish) {
+            translations.push_back({language.name, explain(insertion, names, *language.phrases)});
+        }
+    }
+    return translations;
+}
+
 void nameNodes(Insertion& insertion, const NodeNames& names, const Phrasebook& phrases) {
     for (auto& [node, name] : insertion.names) {
         name = names(node, phrases.ordinal);

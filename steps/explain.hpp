@@ -27,10 +27,19 @@ struct StepWords {
     std::string firstExplain;
 };
 
+// An insertion's words in another language than the recording's own.
+struct Translation {
+    const char* lang;              // "tr", as kLanguages names it
+    std::vector<StepWords> words;  // one per step
+};
+
 // An insertion's facts with their words, as the writers take them.
 struct Explained {
     Insertion insertion;
     std::vector<StepWords> words;  // one per step
+    // The same words in the other languages, for a page that speaks them
+    // all; or none.
+    std::vector<Translation> translations;
 };
 
 // The words of each step of `insertion`, in order. `names` names the nodes
@@ -38,6 +47,10 @@ struct Explained {
 // before its next insertion.
 std::vector<StepWords> explain(const Insertion& insertion, const NodeNames& names,
                                const Phrasebook& phrases = kEnglish);
+
+// The words of `insertion` in every language of kLanguages but English,
+// the recording's own; `names` as for explain().
+std::vector<Translation> translate(const Insertion& insertion, const NodeNames& names);
 
 // Names the nodes of insertion.names (those renamed by the insertion) as
 // `phrases` writes their places: "5 (2.)" rather than "5 (2nd)". `names`

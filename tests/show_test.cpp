@@ -171,6 +171,42 @@ INSTANTIATE_TEST_SUITE_P(
         SpellingCase{"LessonsShortened", {"--less", "--lang=t"}, {"--lessons", "--lang", "tr"}}),
     [](const testing::TestParamInfo<SpellingCase>& info) { return std::string(info.param.name); });
 
+// --lang tr where there are words: --steps heads each insertion in Turkish
+// and draws as in English; the page opens in Turkish.
+TEST(ShowTest, TurkishStepsAndPage) {
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> english;  // the same run in English
+        // What tells the Turkish output from the English, wherever it stands.
+        std::vector<std::pair<std::string, std::string>> changed;
+    };
+    const Case cases[] = {
+        {{"--lang", "tr", "--steps", "5", "-3", "5"},
+         {"--steps", "5", "-3", "5"},
+         {{"insert 5\n", "5 ekleniyor\n"}, {"insert -3\n", "-3 ekleniyor\n"}}},
+        {{"--lang=tr", "--steps", "-fdot", "5"},
+         {"--steps", "-fdot", "5"},
+         {{"// insert 5\n", "// 5 ekleniyor\n"}}},
+        {{"-fhtml", "--lang", "tr", "4"},
+         {"-fhtml", "4"},
+         {{"<html lang=\"en\">", "<html lang=\"tr\">"}}},
+    };
+    for (const Case& c : cases) {
+        const RunResult turkish = runShow(c.args);
+        const RunResult english = runShow(c.english);
+        ASSERT_EQ(turkish.status, 0) << turkish.err;
+        std::string expected = english.out;
+        for (const auto& [from, to] : c.changed) {
+            ASSERT_NE(expected.find(from), std::string::npos) << english.out;
+            for (std::size_t at = 0; (at = expected.find(from, at)) != std::string::npos;) {
+                expected.replace(at, from.size(), to);
+                at += to.size();
+            }
+        }
+        EXPECT_EQ(turkish.out, expected) << c.args[0];
+    }
+}
+
 // Lines are measured in characters, not bytes: "düğüm" is five columns
 // wide, so two of them and a space fill a line of 11, and a third wraps.
 TEST(ShowTest, WrapsByCharactersNotBytes) {
@@ -778,20 +814,10 @@ INSTANTIATE_TEST_SUITE_P(
                      true},
         BadInputCase{
             "LanguageWithoutValue", {"--explain", "--lang"}, "", "--lang needs a value", true},
-        BadInputCase{"TurkishPage",
-                     {"--lang=tr", "-fhtml", "1"},
-                     "",
-                     "--lang tr does not go with --format html",
-                     true},
         BadInputCase{"TurkishDrawing",
                      {"--lang", "tr", "-fdot", "1"},
                      "",
-                     "--lang tr has no effect with --format dot, which writes no step words",
-                     true},
-        BadInputCase{"TurkishSteps",
-                     {"--lang", "tr", "--steps", "1"},
-                     "",
-                     "--lang tr has no effect with --steps",
+                     "--lang tr has no effect with --format dot, which writes no words",
                      true},
         BadInputCase{"ExplainAsDot",
                      {"--explain", "--format", "dot", "1"},

@@ -68,3 +68,16 @@ export async function axeViolations(page) {
     .map((v) => ({ id: v.id, targets: v.nodes.map((n) => n.target.join(' ')) })));
   return violations.flatMap((v) => v.targets.map((target) => `${v.id}: ${target}`));
 }
+
+// `document`, rbtree-show's recording, as a page carries it: each step
+// with its words in Turkish beside its own, in a member "tr", taken from
+// `turkish`, the recording of --lang tr.
+export function withTurkish(document, turkish) {
+  document.insertions.forEach((insertion, i) => insertion.steps.forEach((step, j) => {
+    const told = turkish.insertions[i].steps[j];
+    const words = { ...told, ...told.event };
+    step.tr = Object.fromEntries(['title', 'explain', 'why', 'firstTitle', 'firstExplain']
+      .filter((name) => words[name] !== undefined).map((name) => [name, words[name]]));
+  }));
+  return document;
+}

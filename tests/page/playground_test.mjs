@@ -9,7 +9,7 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { axeViolations, newPage, openBrowser, shown } from './browser.mjs';
+import { axeViolations, newPage, openBrowser, shown, withTurkish } from './browser.mjs';
 import { missingAt, workingNodes } from './working.mjs';
 import { randomKeys } from '../web/fixture.mjs';
 
@@ -18,9 +18,11 @@ const errors = [];
 const requests = [];
 let browser;
 
+// The recording of `keys` as the page carries it, in both languages.
 function recording(keys) {
-  return JSON.parse(execFileSync(show, ['--format', 'json', '--', ...keys.map(String)],
+  const run = (...options) => JSON.parse(execFileSync(show, ['--format', 'json', ...options, '--', ...keys.map(String)],
     { maxBuffer: 1 << 30 }));
+  return withTurkish(run(), run('--lang', 'tr'));
 }
 
 async function open(hash = '', width = undefined) {

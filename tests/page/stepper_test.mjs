@@ -479,14 +479,14 @@ test('a compressed page shows the recording step for step across its groups', as
   await page.close();
 });
 
-test('1,000 random keys make a page of at most 1.1 MB that opens at its last step', async () => {
+test('1,000 random keys make a page of at most 1 MB that opens at its last step', async () => {
   let seed = 7;
   const random = () => (seed = (seed * 1103515245 + 12345) % 2147483648) - 1073741824;
   const keys = Array.from({ length: 1000 }, random);
   const file = makePage(keys, 'large.html');
-  // About 6 MB of JSON, compressed in the island, and the interface's
-  // words in two languages.
-  assert.ok(statSync(file).size <= 1.1 * 1024 * 1024, `${statSync(file).size} bytes`);
+  // About 6 MB of JSON, compressed in the island, with every step's words
+  // in two languages.
+  assert.ok(statSync(file).size <= 1024 * 1024, `${statSync(file).size} bytes`);
   const page = await newPage(browser, errors);
   await page.goto('file://' + file + '#step=1000');
   await page.waitForFunction(() => document.body.dataset.ready === 'true');

@@ -1,6 +1,9 @@
 #!/usr/bin/env python3
 """Checks the page of rbtree-show --format html against --format json for the
-same keys. A small page's island holds the JSON itself; a large one's
+same keys. Each step of the page's recording holds its words in Turkish as
+well, in a member "tr": {"title", "explain", "why", "firstTitle",
+"firstExplain"}, the same as --lang tr gives them; the rest is the JSON. A
+small page's island holds that recording itself; a large one's
 (data-encoding="gzip base64") holds gzip members, each of which must decode
 alone, from its slice of the island and as any tool would decode it, to the
 JSON array of its group of insertions in the page's denser form, which
@@ -31,9 +34,19 @@ ISLAND = re.compile(r'<script type="application/json" id="rbtree-steps"( data-en
 INDEX = re.compile(r'<script type="application/json" id="rbtree-index"( data-encoding="([^"]*)")?>([^<]*)</script>')
 
 
-def output(show, fmt, keys):
-    return subprocess.run([show, "--format", fmt, "--", *map(str, keys)], capture_output=True,
+def output(show, fmt, keys, *options):
+    return subprocess.run([show, "--format", fmt, *options, "--", *map(str, keys)], capture_output=True,
                           check=True).stdout
+
+
+def with_turkish(document, turkish):
+    """The English recording with each step's Turkish words beside its own, as the page carries it."""
+    for insertion, told in zip(document["insertions"], turkish["insertions"]):
+        for step, words in zip(insertion["steps"], told["steps"]):
+            words = {**words, **words.get("event", {})}
+            step["tr"] = {name: words[name] for name in ("title", "explain", "why", "firstTitle", "firstExplain")
+                          if name in words}
+    return document
 
 
 def check_trees(document, trees):
@@ -78,10 +91,10 @@ def expand(insertion, keys):
         step["explain"] = words(step["explain"])
         if "why" in step:
             step["why"] = words(step["why"])
-        event = step.get("event", {})
-        for name in ("firstTitle", "firstExplain"):
-            if name in event:
-                event[name] = words(event[name])
+        for told in (step.get("event", {}), step.get("tr", {})):
+            for name in ("title", "explain", "why", "firstTitle", "firstExplain"):
+                if name in told:
+                    told[name] = words(told[name])
     return insertion
 
 
@@ -95,8 +108,8 @@ def index_of(page):
 
 
 def check(show, keys):
-    expected = output(show, "json", keys)
-    document = json.loads(expected)
+    document = json.loads(output(show, "json", keys))
+    document = with_turkish(document, json.loads(output(show, "json", keys, "--lang", "tr")))
     page = output(show, "html", keys).decode()
     island = ISLAND.search(page)
     assert island, "no island"
@@ -105,7 +118,8 @@ def check(show, keys):
     check_trees(document, index["trees"])
     assert island.group(2) == INDEX.search(page).group(2), "the index is encoded as the island is"
     if island.group(2) is None:
-        assert island.group(3).encode() == expected.replace(b"<", b"\\u003c"), "plain island differs"
+        assert "<" not in island.group(3), "a plain island holds a <"
+        assert json.loads(island.group(3)) == document, "plain island differs"
         return "plain"
     assert island.group(2) == "gzip base64", island.group(2)
     assert page.isascii(), "an encoded page holds a character outside ASCII"

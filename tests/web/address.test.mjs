@@ -4,7 +4,8 @@
 // valid percent-encoding is reported, not thrown.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { counted, noFirstHalf, openAddress, readAddress, stepAddress } from '../../web/page/address.js';
+import { noFirstHalf, openAddress, readAddress, stepAddress, stepless } from '../../web/page/address.js';
+import { speak } from '../../web/page/words.js';
 import { Replay } from '../../web/page/replay.js';
 import { recording321 } from './fixture.mjs';
 
@@ -120,9 +121,24 @@ test('the view an address opens: the 2-3-4 view or none', () => {
   assert.equal(stepOf('#step=2.3&view=234'), 5, 'the view leaves the step as it is');
 });
 
-test('counts are plural but for one', () => {
-  assert.equal(counted(0, 'key'), '0 keys');
-  assert.equal(counted(1, 'key'), '1 key');
-  assert.equal(counted(2, 'empty key'), '2 empty keys');
-  assert.equal(counted(10000, 'key'), '10,000 keys');
+test('the language an address opens, and the address of a page that speaks Turkish', () => {
+  const cases = [['', null, 0], ['#step=2&lang=tr', 'tr', 0], ['#lang=en', 'en', 0], ['#lang=de&step=2', null, 1],
+    ['#lang=TR', null, 1], ['#lang=tr&lang=de', 'tr', 1]];
+  for (const [hash, lang, warned] of cases) {
+    const read = readAddress(hash);
+    assert.equal(read.lang, lang, hash || 'no address');
+    assert.equal(read.warnings.length, warned, `${hash}: ${read.warnings}`);
+  }
+  assert.match(readAddress('#lang=de').warnings[0], /\u201clang=de\u201d names no language of the page \(en, tr\)/);
+  assert.equal(stepOf('#step=2.3&lang=tr'), 5, 'the language leaves the step as it is');
+  speak('tr');
+  try {
+    assert.equal(stepAddress(replay, 5, 'keys=1'), '#keys=1&step=2.3&lang=tr');
+    assert.deepEqual([stepless(''), stepless('keys=1')], ['#lang=tr', '#keys=1&lang=tr']);
+    assert.match(readAddress('#x=1').warnings[0], /^Adresteki \u201cx=1\u201d anla\u015f\u0131lmad\u0131/);
+  } finally {
+    speak('en');
+  }
+  assert.equal(stepAddress(replay, 5, 'keys=1'), '#keys=1&step=2.3');
+  assert.deepEqual([stepless(''), stepless('keys=1')], ['', '#keys=1']);
 });

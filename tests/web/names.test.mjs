@@ -3,6 +3,7 @@
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { NodeNames, ordinalsOf } from '../../web/page/names.js';
+import { speak } from '../../web/page/words.js';
 
 test('a node keeps its key as its name until the recording names it apart', () => {
   const data = {
@@ -27,4 +28,15 @@ test('nodes of a key that occurs more than once are numbered in the order insert
   assert.deepEqual(ordinalsOf([5, 3, 5, 7, 5, 3]), [1, 1, 2, 0, 3, 2]);
   assert.deepEqual(ordinalsOf([1, 2]), [0, 0], 'no key repeated');
   assert.deepEqual(ordinalsOf([]), []);
+});
+
+test('in Turkish a name writes its place as Turkish does', () => {
+  const data = { keys: [5, 5], insertions: [{ key: 5 }, { key: 5, names: [[0, '5 (1st)'], [1, '5 (2nd)']] }] };
+  const names = new NodeNames(data);
+  speak('tr');
+  try {
+    assert.deepEqual([names.name(0, 0), names.name(0, 1), names.name(1, 1)], ['5', '5 (1.)', '5 (2.)']);
+  } finally {
+    speak('en');
+  }
 });

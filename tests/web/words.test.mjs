@@ -2,7 +2,7 @@
 // and, for words that hold markup, the same elements.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { LANGUAGES, WORDS, language, say, slotsOf, speak } from '../../web/page/words.js';
+import { LANGUAGES, WORDS, counted, language, say, slotsOf, speak } from '../../web/page/words.js';
 
 const [first, ...others] = LANGUAGES;
 const tagsOf = (text) => [...text.matchAll(/<\/?([a-z]+)[^>]*>/g)].map((match) => match[0].replace(/>.*/, '>')).sort();
@@ -49,4 +49,20 @@ test('a missing word, a missing slot or an unknown language throws', () => {
     delete WORDS.en['test.slot'];
   }
   assert.equal(language(), 'en');
+});
+
+test('counts take the form for one or for many, their numbers written as each language writes them', () => {
+  const cases = [
+    ['en', 0, 'count.key', '0 keys'], ['en', 1, 'count.key', '1 key'], ['en', 10000, 'count.key', '10,000 keys'],
+    ['en', 2, 'address.empty-keys', 'The address holds 2 empty keys between commas; they are left out.'],
+    ['tr', 1, 'count.key', '1 anahtar'], ['tr', 10000, 'count.key', '10.000 anahtar'],
+  ];
+  for (const [lang, count, key, expected] of cases) {
+    speak(lang);
+    try {
+      assert.equal(counted(count, key), expected);
+    } finally {
+      speak('en');
+    }
+  }
 });

@@ -8,8 +8,11 @@
 // beside the tree, and the page opens what it can. For a step, on every
 // page: a number past either end is taken as the nearest end, and a step
 // that is not one or two whole numbers ("abc", "2x", "1.2.3") opens the
-// first step. "view=234" opens the 2-3-4 view beside the tree. The lessons
-// page puts "lesson=N" and "lang=L" before the step, which it reads itself.
+// first step. "view=234" opens the 2-3-4 view beside the tree, "lang=tr"
+// the page in Turkish. The lessons page puts "lesson=N" before the step,
+// which it reads itself.
+
+import { LANGUAGES, counted, language, say } from './words.js';
 
 const PARAMETERS = ['keys', 'lang', 'lesson', 'step', 'view'];
 const VIEWS = ['234'];
@@ -19,18 +22,26 @@ export function quoted(text) {
   return '\u201c' + (text.length > 40 ? text.slice(0, 40) + '\u2026' : text) + '\u201d';
 }
 
-// `count` and `noun`, plural but for one: "1 key", "10,000 keys".
-export function counted(count, noun) {
-  return `${count.toLocaleString('en')} ${noun}${count === 1 ? '' : 's'}`;
-}
-
 // The address of flat step `at` of `replay`, after `prefix` ("" for none);
-// of its first half when `half` is true.
+// of its first half when `half` is true; with the language spoken unless
+// it is the first (English).
 export function stepAddress(replay, at, prefix, half = false) {
   const entry = replay.steps[at];
   const last = entry.index === replay.insertions[entry.insertion].steps.length - 1 && !half;
   const step = `step=${entry.insertion + 1}${last ? '' : '.' + (entry.index + 1)}${half ? 'a' : ''}`;
-  return '#' + (prefix ? prefix + '&' : '') + step;
+  return '#' + (prefix ? prefix + '&' : '') + step + languagePart();
+}
+
+// The address of no step, after `prefix`: "" for none and the first
+// language.
+export function stepless(prefix) {
+  const parts = [prefix, languagePart().slice(1)].filter((part) => part !== '');
+  return parts.length === 0 ? '' : '#' + parts.join('&');
+}
+
+// "&lang=tr" while the page speaks another language than the first, or "".
+function languagePart() {
+  return language() === LANGUAGES[0] ? '' : '&lang=' + language();
 }
 
 // The warning for an address that asks for the first half of flat step
@@ -38,8 +49,7 @@ export function stepAddress(replay, at, prefix, half = false) {
 // the page shows the whole step.
 export function noFirstHalf(replay, at) {
   const written = quoted(stepAddress(replay, at, '', true).slice(1));
-  return `The address\u2019s ${written} names the first half of a step that is no double rotation; ` +
-    'the whole step is shown.';
+  return say('address.no-first-half', { step: written });
 }
 
 // What `hash` says:
@@ -51,9 +61,11 @@ export function noFirstHalf(replay, at) {
 //     null when they are not numbers, and half true for "I.Ja";
 //   view: the view that "view=" names ("234"), or null for none or one
 //     not known;
+//   lang: the language that "lang=" names ("tr"), or null for none or one
+//     the page does not speak;
 //   warnings: for a part that is not understood, a parameter given more
-//     than once (the first counts), an empty key between commas, and a
-//     view not known.
+//     than once (the first counts), an empty key between commas, a view
+//     and a language not known.
 export function readAddress(hash) {
   const warnings = [];
   const values = new Map();
@@ -62,7 +74,7 @@ export function readAddress(hash) {
     const equals = part.indexOf('=');
     const name = equals === -1 ? null : part.slice(0, equals);
     if (!PARAMETERS.includes(name)) {
-      warnings.push(`The address\u2019s ${quoted(part)} is not understood; it is left out.`);
+      warnings.push(say('address.unknown', { part: quoted(part) }));
     } else if (values.has(name)) {
       values.get(name).count += 1;
     } else {
@@ -70,16 +82,23 @@ export function readAddress(hash) {
     }
   }
   for (const [name, { count }] of values) {
-    if (count > 1) warnings.push(`The address gives ${quoted(name + '=')} ${count} times; the first is used.`);
+    if (count > 1) warnings.push(say('address.repeated', { name: quoted(name + '='), count }));
   }
   const keys = keysOf(values.get('keys')?.value ?? '', warnings);
   const step = values.has('step') ? stepOf(values.get('step').value) : null;
-  return { keys, step, view: viewOf(values.get('view')?.value ?? null, warnings), warnings };
+  return { keys, step, view: viewOf(values.get('view')?.value ?? null, warnings),
+    lang: langOf(values.get('lang')?.value ?? null, warnings), warnings };
+}
+
+function langOf(value, warnings) {
+  if (value === null || LANGUAGES.includes(value)) return value;
+  warnings.push(say('address.lang', { part: quoted('lang=' + value), languages: LANGUAGES.join(', ') }));
+  return null;
 }
 
 function viewOf(value, warnings) {
   if (value === null || VIEWS.includes(value)) return value;
-  warnings.push(`The address\u2019s ${quoted('view=' + value)} names no view; the tree is shown alone.`);
+  warnings.push(say('address.view', { part: quoted('view=' + value) }));
   return null;
 }
 
@@ -92,8 +111,7 @@ function keysOf(raw, warnings) {
   }
   const empty = text.includes(',') ? text.split(',').filter((key) => key.trim() === '').length : 0;
   if (empty > 0) {
-    warnings.push(`The address holds ${counted(empty, 'empty key')} between commas; ` +
-      `${empty === 1 ? 'it is' : 'they are'} left out.`);
+    warnings.push(counted(empty, 'address.empty-keys'));
   }
   return { raw, text };
 }
@@ -116,25 +134,24 @@ export function openAddress(hash, replay) {
   const { step, warnings } = readAddress(hash);
   if (step === null) return { at: null, half: false, warnings };
   if (replay.steps.length === 0) {
-    warnings.push(`The address\u2019s ${step.written} names no step: the tree is empty.`);
+    warnings.push(say('address.empty-tree', { step: step.written }));
     return { at: null, half: false, warnings };
   }
   if (step.insertion === null) {
-    warnings.push(`The address\u2019s ${step.written} names no step; the first step is shown.`);
+    warnings.push(say('address.not-step', { step: step.written }));
     return { at: 0, half: false, warnings };
   }
   const insertions = replay.insertions.length;
   const insertion = Math.max(1, Math.min(insertions, step.insertion));
   if (insertion !== step.insertion) {
     const end = insertion === 1 ? 'first' : 'last';
-    warnings.push(`The address\u2019s ${step.written} names no insertion; insertion ${insertion}, the ${end}, is shown.`);
+    warnings.push(say(`address.insertion.${end}`, { step: step.written, insertion }));
   }
   const count = replay.insertions[insertion - 1].steps.length;
   const index = step.index === undefined ? count : Math.max(1, Math.min(count, step.index));
   if (step.index !== undefined && index !== step.index) {
     const end = index === 1 ? 'first' : 'last';
-    warnings.push(`The address\u2019s ${step.written} names no step: insertion ${insertion} has ` +
-      `${counted(count, 'step')}; its ${end} is shown.`);
+    warnings.push(say(`address.index.${end}`, { step: step.written, insertion, steps: counted(count, 'count.step') }));
   }
   return { at: replay.starts[insertion - 1] + index - 1, half: step.half, warnings };
 }

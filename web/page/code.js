@@ -8,6 +8,7 @@
 // "returns": number, "firstHalf": number, "changing": {mark: number}});
 // nothing here knows the code.
 import { $ } from './dom.js';
+import { say } from './words.js';
 
 // The number of the source line that wrote `step` (a first half when
 // `step.half`), or null.
@@ -141,7 +142,7 @@ export class CodePanel {
     if (!row) return;
     const number = Number(row.dataset.line);
     const function_ = functionOf(this.code, number);
-    this.where.textContent = function_ ? `${function_}, line ${number}` : `line ${number}`;
+    this.where.textContent = function_ ? say('code.where', { function: function_, number }) : say('code.line', { number });
     row.classList.add('now');
     row.setAttribute('aria-current', 'step');
   }
@@ -162,7 +163,7 @@ export class CodePanel {
       tag.className = 'change';
       const said = document.createElement('span');
       said.className = 'only-read';
-      said.textContent = 'changes the tree: ';
+      said.textContent = say('code.changes');
       tag.append(said, kind);
       row.appendChild(tag);
       this.changed.push(row);

@@ -2,7 +2,7 @@
 // many keys it holds, how many levels deep it is, and where each cursor
 // stands. Pure: no DOM.
 import { CURSORS, cursorAt } from './cursors.js';
-import { numeral, say } from './words.js';
+import { counted, say } from './words.js';
 
 // The number of nodes and of levels of `tree` ({root, left, right}; no node
 // is null).
@@ -24,18 +24,18 @@ export function treeSize(tree) {
 }
 
 // "7 keys, 3 levels. current on 25, parent on 30, grand on 20, great above
-// the root." `nameOf` names a node as the step's words do; `counted` is
-// the tree's treeSize(), when it is known.
-export function describeTree(tree, step, nameOf, counted = treeSize(tree)) {
-  const { nodes, levels } = counted;
-  const size = nodes === 0 ? 'The tree is empty.'
-    : `${nodes} ${nodes === 1 ? 'key' : 'keys'}, ${levels} ${levels === 1 ? 'level' : 'levels'}.`;
+// the root." `nameOf` names a node as the step's words do; `size` is the
+// tree's treeSize(), when it is known.
+export function describeTree(tree, step, nameOf, size = treeSize(tree)) {
+  const { nodes, levels } = size;
+  const said = nodes === 0 ? say('tree.empty') : `${counted(nodes, 'count.key')}, ${counted(levels, 'count.level')}.`;
   const places = CURSORS.map((name) => {
     const place = cursorAt(step, name, []);
-    const where = place.node !== null ? 'on ' + nameOf(place.node) : name === 'current' ? 'on the empty link' : place.where;
-    return `${name} ${where}${place.stale ? ' (stale)' : ''}`;
+    const where = place.node !== null ? say('describe.on', { name, node: nameOf(place.node) })
+      : say(name === 'current' ? 'describe.on-empty-link' : 'describe.above-root', { name });
+    return place.stale ? say('describe.stale', { place: where }) : where;
   });
-  return `${size} ${places.join(', ')}.`;
+  return `${said} ${places.join(', ')}.`;
 }
 
 // Whether `node` lies in the subtree below `top` (not `top` itself).
@@ -50,8 +50,6 @@ function isBelow(tree, node, top) {
   return false;
 }
 
-const LAGS = 'it lags behind (stale), which is harmless: nothing reads it before it is back in line.';
-
 // One sentence on cursors that stand in a surprising order at `step` of
 // `tree`, or '' when they stand in line: current and parent on one node
 // after a rotation, a stale cursor on or below the cursor under it, or one
@@ -64,24 +62,19 @@ export function cursorNote(tree, step, nameOf) {
   };
   const current = at('current');
   if (current !== null && current === at('parent')) {
-    return step.half
-      ? `current and parent both stand on ${nameOf(current)}: the first rotation lifted it over its old parent, ` +
-        'and the rotation at grand comes next.'
-      : `current and parent both stand on ${nameOf(current)}: the rotation lifted it to the top of the part it turned.`;
+    return say(step.half ? 'note.lifted.half' : 'note.lifted', { node: nameOf(current) });
   }
   for (let i = 1; i < CURSORS.length; ++i) {
     const [lower, name] = [CURSORS[i - 1], CURSORS[i]];
     const [below, node] = [at(lower), at(name)];
     if (node === null) continue;
     if (below === null && lower !== 'current') {
-      return `${name} still stands on ${nameOf(node)}, where the last insertion left it, ` +
-        `while ${lower} is above the root: the first passes down set it.`;
+      return say('note.left', { name, node: nameOf(node), lower });
     }
     if (below === null || !(step.stale || []).includes(name)) continue;
-    if (node === below) return `${name} stands on ${lower}'s node, ${nameOf(node)}: ${LAGS}`;
-    if (isBelow(tree, node, below)) {
-      return `${name} stands below ${lower}, as the rotation moved ${nameOf(node)} down: ${LAGS}`;
-    }
+    const said = { name, lower, node: nameOf(node), lags: say('note.lags') };
+    if (node === below) return say('note.same', said);
+    if (isBelow(tree, node, below)) return say('note.below', said);
   }
   return '';
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <new>
 #include <string_view>
@@ -187,18 +188,29 @@ std::string withReferences(const std::string& text, const std::vector<Reference>
 }
 
 // An insertion's words as the page carries them (withReferences).
-std::vector<steps::StepWords> pageWords(const steps::Explained& told,
+std::vector<steps::StepWords> pageWords(std::vector<steps::StepWords> words,
+                                        const steps::Insertion& insertion,
                                         const std::vector<int>& keys) {
-    std::vector<steps::StepWords> words = told.words;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::vector<Reference> references =
-            referencesOf(told.insertion, told.insertion.steps[i], keys);
+        const std::vector<Reference> references = referencesOf(insertion, insertion.steps[i], keys);
         for (std::string* text : {&words[i].title, &words[i].explain, &words[i].why,
                                   &words[i].firstTitle, &words[i].firstExplain}) {
             *text = withReferences(*text, references);
         }
     }
     return words;
+}
+
+// The insertion's words in the other languages, as the page carries them.
+std::vector<steps::Translation> pageTranslations(const steps::Explained& told,
+                                                 const std::vector<int>& keys) {
+    std::vector<steps::Translation> translations;
+    std::transform(told.translations.begin(), told.translations.end(),
+                   std::back_inserter(translations), [&](const steps::Translation& translation) {
+                       return steps::Translation{
+                           translation.lang, pageWords(translation.words, told.insertion, keys)};
+                   });
+    return translations;
 }
 
 // The index, gathered as the insertions are written (island.hpp).
@@ -267,7 +279,7 @@ void writePlain(steps::Sink& island, const std::vector<int>& keys, const Record&
     steps::JsonWriter json(island, keys);
     for (const int key : keys) {
         const steps::Explained told = record(key);
-        json.insertion(told.insertion, told.words);
+        json.insertion(told.insertion, told.words, told.translations);
         index.add(told.insertion);
     }
     json.end();
@@ -282,7 +294,8 @@ std::vector<std::size_t> writeEncoded(steps::Sink& island, const std::vector<int
         const steps::Explained told = record(keys[i]);
         index.add(told.insertion);
         std::string text = i % kGroup == 0 ? "[\n" : ",\n";
-        steps::appendInsertion(text, told.insertion, pageWords(told, keys), steps::StepForm::Page);
+        steps::appendInsertion(text, told.insertion, pageWords(told.words, told.insertion, keys),
+                               steps::StepForm::Page, pageTranslations(told, keys));
         if ((i + 1) % kGroup == 0 || i + 1 == keys.size()) {
             text += "\n]";
         }
@@ -298,18 +311,20 @@ std::vector<std::size_t> writeEncoded(steps::Sink& island, const std::vector<int
 }  // namespace
 
 void writeStepperPage(steps::Sink& out, const std::string& title, const std::vector<int>& keys,
-                      const Record& record) {
+                      const Record& record, const std::string& lang) {
     Index index;
+    Parts parts{title, "", stepperScript(), ""};
+    parts.lang = lang;
     if (keys.size() <= kPlainIslandKeys) {
         write(
-            out, {title, "", stepperScript(), ""},
-            [&](steps::Sink& island) { writePlain(island, keys, record, index); },
+            out, parts, [&](steps::Sink& island) { writePlain(island, keys, record, index); },
             [&](steps::Sink& island) { index.writePlain(island); });
         return;
     }
     std::vector<std::size_t> members;
+    parts.encoding = kEncoding;
     write(
-        out, {title, "", stepperScript(), kEncoding},
+        out, parts,
         [&](steps::Sink& island) { members = writeEncoded(island, keys, record, index); },
         [&](steps::Sink& island) {
             // One member: the page needs all of the index before it starts.

@@ -7,6 +7,8 @@
 // also the members' lengths, the keys and the names, and then the index is
 // itself one gzip member in base64. The page decodes a member when one of
 // its insertions is shown, with the browser's own DecompressionStream.
+import { LANGUAGES } from './words.js';
+
 export const ENCODING = 'gzip base64';
 
 // The recording of an island and its index, for Replay: at once for a plain
@@ -65,7 +67,7 @@ const REFERENCE = /\^([kcpgG^])/g;
 // others each took the place of the one below; a change as [node, color,
 // left, right]; the title as its length when it begins the explanation;
 // and in the words, the inserted key as ^k, the keys at the cursors as ^c,
-// ^p, ^g, ^G, and a ^ as ^^.
+// ^p, ^g, ^G, and a ^ as ^^, in the words of every language.
 export function expand(insertion, keys) {
   let cursors = [null, null, null, null];
   for (const step of insertion.steps) {
@@ -82,6 +84,11 @@ export function expand(insertion, keys) {
     if (step.event && step.event.kind === 'double') {
       step.event.firstTitle = words(step.event.firstTitle);
       step.event.firstExplain = words(step.event.firstExplain);
+    }
+    for (const told of LANGUAGES.map((lang) => step[lang]).filter((told) => told !== undefined)) {
+      for (const name of ['title', 'explain', 'why', 'firstTitle', 'firstExplain']) {
+        if (told[name] !== undefined) told[name] = words(told[name]);
+      }
     }
   }
   return insertion;

@@ -4,11 +4,11 @@ import { $ } from './dom.js';
 import { readIsland } from './island.js';
 import { Stepper } from './stepper.js';
 import { Practice } from './practice.js';
-import { sayPage } from './language.js';
+import { openLanguage } from './language.js';
 
-sayPage();
 const opened = location.hash;  // before load() writes the address of its first step
 const stepper = new Stepper();
+openLanguage(opened, stepper);
 new Practice(stepper);
 // Straight to the step the address names: a large recording then unpacks
 // and draws only that step's insertion, not the first one as well.

@@ -1,6 +1,11 @@
 // Nodes named as the recorder's words name them: by key, and from the
 // insertion on that the recording says so, by the name it gives ("5
-// (2nd)", for a key inserted more than once). Pure: no DOM.
+// (2nd)", for a key inserted more than once), its place written as the
+// language spoken writes it ("5 (2.)" in Turkish). Pure: no DOM.
+import { language } from './words.js';
+
+// A name's place, "(2nd)", as each language but English writes it.
+const PLACES = { tr: (place) => `(${place}.)` };
 export class NodeNames {
   constructor(data) {
     this.keys = data.keys;
@@ -19,7 +24,8 @@ export class NodeNames {
     for (const [from, given] of this.named.get(node) || []) {
       if (from <= at) name = given;
     }
-    return name;
+    const place = PLACES[language()];
+    return place ? name.replace(/\((\d+)(?:st|nd|rd|th)\)$/, (_, number) => place(number)) : name;
   }
 }
 

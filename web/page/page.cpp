@@ -52,7 +52,9 @@ void write(steps::Sink& out, const Parts& parts, const StepsWriter& writeSteps,
         const std::size_t close = html.find("}}", open);
         out.write(html.substr(from, open - from));
         const std::string_view name = html.substr(open + 2, close - open - 2);
-        if (name == "TITLE") {
+        if (name == "LANG") {
+            out.write(parts.lang);
+        } else if (name == "TITLE") {
             out.write(parts.title);
         } else if (name == "STYLE") {
             static const std::string css = joined(kCss);

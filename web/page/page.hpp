@@ -24,6 +24,7 @@ struct Parts {
     // the page's header and the stepper; both "" for the stepper alone.
     std::string_view style{};
     std::string_view lessons{};
+    std::string lang = "en";  // the language the page opens in, as kLanguages names it
 };
 
 // A file of a page, whole: the headers made at build time hold each file
@@ -44,8 +45,8 @@ std::string_view stepperScript();
 // page's data island is.
 using StepsWriter = std::function<void(steps::Sink& island)>;
 
-// Writes the page into `out`: stepper.html with its {{TITLE}}, {{STYLE}}
-// (the stepper's CSS, then parts.style), {{LESSONS}}, {{SCRIPT}},
+// Writes the page into `out`: stepper.html with its {{LANG}}, {{TITLE}},
+// {{STYLE}} (the stepper's CSS, then parts.style), {{LESSONS}}, {{SCRIPT}},
 // {{MODULE}} and {{ENCODING}} filled in, at {{CODE}} the
 // library's insertion code (steps::insertionCodeJson()), at {{STEPS}}
 // whatever `writeSteps` writes and at {{INDEX}}, after it, what

@@ -3,7 +3,8 @@
 // has elements on screen; each is made once, kept in a pool by node or
 // cursor, and written only where it changes.
 import { make, setShown, update } from './dom.js';
-import { ABOVE_ROOT, EMPTY_LINK } from './cursors.js';
+import { ABOVE_ROOT, EMPTY_LINK, placeWords } from './cursors.js';
+import { counted, say } from './words.js';
 import { NODE_H, TAG_H } from './camera.js';
 import { FOUND_LABEL, FOUND_RING, LETTER, pinTag } from './scene.js';
 import { ordinalsOf } from './names.js';
@@ -58,7 +59,7 @@ export class Painter {
   showNothing(width) {
     this.clear();
     const note = make('text', { x: width / 2, y: EMPTY_NOTE, class: 'empty-note' }, this.layers.marks);
-    note.textContent = 'No keys yet: the tree is empty.';
+    note.textContent = say('tree.no-keys');
   }
 
   nodeElement(node, key) {
@@ -133,7 +134,7 @@ export class Painter {
       const above = make('g', { class: 'above', transform: `translate(${aboveRoot.x},${aboveRoot.y})` }, marks);
       make('circle', { r: NODE_H / 2 }, above);
       const label = make('text', { y: -NODE_H / 2 - ABOVE_LABEL }, above);
-      label.textContent = ABOVE_ROOT;
+      label.textContent = placeWords(ABOVE_ROOT);
     }
     for (const place of places) {
       if (place.where === EMPTY_LINK) this.drawEmptyLink(place, layout);
@@ -157,14 +158,14 @@ export class Painter {
     const path = make('g', { class: 'path-above', transform: `translate(${x},${y})` }, this.layers.marks);
     make('line', { x1: 0, y1: 0, x2: 0, y2: row - NODE_H / 2 }, path);
     const label = make('text', { x: 0, y: PATH_LABEL - NODE_H / 2 }, path);
-    label.textContent = `${count} ${count === 1 ? 'node' : 'nodes'} above`;
+    label.textContent = counted(count, 'count.node-above');
   }
 
   // A folded subtree's triangle, its keys inside and its black height
   // under it, and its link from the node above, made once per subtree root.
   foldElement(fold) {
     let element = this.foldElements.get(fold.node);
-    const name = `${fold.keys} ${fold.keys === 1 ? 'key' : 'keys'} folded, black height ${fold.blackHeight}`;
+    const name = say('tree.fold', { keys: counted(fold.keys, 'count.key'), height: fold.blackHeight });
     if (!element) {
       const width = this.sizes.nodeWidth;
       const group = make('g', { class: 'fold', role: 'img', 'data-fold': String(fold.node) }, this.layers.nodes);
@@ -191,7 +192,7 @@ export class Painter {
     }
     make('rect', { x: -NIL, y: -NIL, width: 2 * NIL, height: 2 * NIL }, nil);
     const text = make('text', { y: -NIL_LABEL }, nil);
-    text.textContent = EMPTY_LINK;
+    text.textContent = placeWords(EMPTY_LINK);
   }
 
   drawNewKey({ key, x, y }) {
@@ -201,7 +202,7 @@ export class Painter {
     const label = make('text', { y: KEY_BASELINE }, badge);
     label.textContent = String(key);
     const caption = make('text', { class: 'caption', y: -NODE_H / 2 - NEW_KEY_LABEL }, badge);
-    caption.textContent = 'inserting';
+    caption.textContent = say('tree.inserting');
   }
 
   // The node a query of the playground returned, with the query's name

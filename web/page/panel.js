@@ -3,25 +3,18 @@
 // cursor stands, the insertion's trace lines titled, with the current one
 // marked, and which rule the tree breaks at the step, if any.
 import { $, itemsOf, rewrite, scrollWithin } from './dom.js';
-import { CURSORS, cursorAt } from './cursors.js';
+import { CURSORS, cursorAt, placeWords } from './cursors.js';
 import { cursorNote, describeTree, treeSize } from './describe.js';
+import { say, stepWords } from './words.js';
 
 // Every rule a recording can name as broken, in the order the page lists
 // them: the four red-black rules, then the two of any search tree.
-const RULES = [
-  ['colors', 'Every node is red or black.'],
-  ['black-root', 'The root is black.'],
-  ['red-red', 'No red node has a red child.'],
-  ['black-height', 'Every path from a node down to an empty link passes the same number of black nodes.'],
-  ['order', 'Smaller keys lie to the left of a node, larger ones to its right. An equal key goes right ' +
-    'on insertion; a rotation may then move it to the left.'],
-  ['once', 'No link leads to a node that is already in the tree.'],
-];
+const RULES = ['colors', 'black-root', 'red-red', 'black-height', 'order', 'once'];
 
 // A step's title, made by the recorder; a recording from before titles
 // falls back on the trace line.
 function titleOf(step) {
-  return step.title || (step.line === null ? 'Insert returns' : step.line);
+  return stepWords(step).title || (step.line === null ? say('step.returns') : step.line);
 }
 
 // The trace line as a small label: the line Insert wrote, or "return".
@@ -58,13 +51,14 @@ export class Panel {
     const insertion = replay.insertions[entry.insertion];
     const step = entry.step;
     const label = $('step-label');
-    label.textContent = `Insert ${insertion.key} \u00b7 step ${entry.index + 1} of ${insertion.steps.length} \u00b7 `;
+    label.textContent = say('step.label', { key: insertion.key, step: entry.index + 1, steps: insertion.steps.length });
     label.appendChild(traceLabel(step));
     rewrite($('step-title'), { textContent: titleOf(step) });
-    rewrite($('why'), { textContent: step.why || '', hidden: !step.why });
-    rewrite($('explain'), { textContent: step.explain });
+    const { why, explain } = stepWords(step);
+    rewrite($('why'), { textContent: why || '', hidden: !why });
+    rewrite($('explain'), { textContent: explain });
     // Said on each move: the title and why only, not the whole box.
-    rewrite($('announce'), { textContent: step.why ? `${titleOf(step)}. ${step.why}` : titleOf(step) });
+    rewrite($('announce'), { textContent: why ? `${titleOf(step)}. ${why}` : titleOf(step) });
     const name = (node) => names.name(node, entry.insertion);
     const size = replay.ofTree('size', () => treeSize(replay));
     rewrite($('tree-words'), { textContent: describeTree(replay, step, name, size) });
@@ -81,10 +75,10 @@ export class Panel {
     this.now = null;
     $('step-label').textContent = '';
     $('why').hidden = true;
-    $('step-title').textContent = 'Nothing inserted';
-    $('explain').textContent = 'There are no steps to show.';
-    $('announce').textContent = 'Nothing inserted';
-    $('tree-words').textContent = 'The tree is empty.';
+    $('step-title').textContent = say('nothing.title');
+    $('explain').textContent = say('nothing.explain');
+    $('announce').textContent = say('nothing.title');
+    $('tree-words').textContent = say('tree.empty');
     $('cursor-note').hidden = true;
     for (const id of ['cursors', 'trace', 'rules']) $(id).textContent = '';
   }
@@ -102,12 +96,9 @@ export class Panel {
     CURSORS.forEach((name, i) => {
       const place = cursorAt(step, name, keys);
       const { stale } = place;
-      const where = place.node === null ? place.where : nameOf(place.node);
-      rewrite(items[i], {
-        className: stale ? 'stale' : '',
-        title: stale ? `${name} is not the parent of the cursor below it: it lags behind after a rotation or before the first pass` : '',
-      });
-      rewrite(items[i].lastChild, { data: `${name}: ${where}${stale ? ' (stale)' : ''}` });
+      const where = place.node === null ? placeWords(place.where) : nameOf(place.node);
+      rewrite(items[i], { className: stale ? 'stale' : '', title: stale ? say('cursor.stale.title', { name }) : '' });
+      rewrite(items[i].lastChild, { data: say(stale ? 'cursor.place.stale' : 'cursor.place', { name, where }) });
     });
   }
 
@@ -145,15 +136,16 @@ export class Panel {
   showRules(insertion, step, nameOf) {
     const items = itemsOf($('rules'), RULES.length, (i) => {
       const item = document.createElement('li');
-      item.dataset.rule = RULES[i][0];
+      item.dataset.rule = RULES[i];
       return item;
     });
-    RULES.forEach(([rule, text], i) => {
+    RULES.forEach((rule, i) => {
+      const text = say(`rule.${rule}`);
       if (insertion.checked === false) {
-        rewrite(items[i], { className: 'unknown', textContent: text + ' (not checked in a tree this large)' });
+        rewrite(items[i], { className: 'unknown', textContent: say('rule.unchecked', { rule: text }) });
       } else if (step.broken && step.broken.rule === rule) {
-        const at = step.broken.node === null ? '' : ` Broken at ${nameOf(step.broken.node)}.`;
-        rewrite(items[i], { className: 'broken', textContent: text + at });
+        const at = step.broken.node === null ? text : say('rule.broken', { rule: text, node: nameOf(step.broken.node) });
+        rewrite(items[i], { className: 'broken', textContent: at });
       } else {
         rewrite(items[i], { className: 'kept', textContent: text });
       }

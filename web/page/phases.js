@@ -11,9 +11,12 @@ export function isDouble(replay, target) {
   return entry !== undefined && entry.step.event !== undefined && entry.step.event.kind === 'double';
 }
 
+import { LANGUAGES } from './words.js';
+
 // The first half as a step, all of it as the recorder gave that half: the
 // tree of the step before with the first changes, the cursors (parent now
-// on the node lifted, as current is) and stale ones, the words; and the rule
+// on the node lifted, as current is) and stale ones, the words in each
+// language; and the rule
 // that is still broken (no node named: the recording checks only whole
 // steps). `half` tells the code panel to light the rotation at the parent.
 export function firstHalf(replay, target) {
@@ -25,6 +28,8 @@ export function firstHalf(replay, target) {
     half: true,
     title: event.firstTitle,
     explain: event.firstExplain,
+    ...Object.fromEntries(LANGUAGES.filter((lang) => step[lang] !== undefined)
+      .map((lang) => [lang, { title: step[lang].firstTitle, explain: step[lang].firstExplain }])),
     cursors: event.firstCursors,
     stale: event.firstStale,
     changes: event.first,

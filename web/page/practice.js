@@ -5,6 +5,7 @@
 // scoring it, the left arrow and the other moves leave the question; 1 to
 // 4 pick an answer and Enter checks it.
 import { $ } from './dom.js';
+import { say, stepWords } from './words.js';
 import { KINDS, Score, answerText, isRight, namesFirstHalf, questionsOf } from './questions.js';
 
 // The nodes in the tree as the replay stands, in in-order (by key).
@@ -129,19 +130,14 @@ export class Practice {
     this.asking = { question, replay, insertion, target, half };
     this.guess = { kind: null, node: null };
     const key = replay.insertions[insertion].key;
-    let text = 'What happens next, and where?';
-    if (question.first) {
-      text = `Inserting ${key}: what is the first color flip or rotation on its way down, and where? ` +
-        '(Nothing, if it makes none.)';
-    } else if (question.afterFlip) {
-      text = 'And after the flip: what happens next, and where?';
-    } else if (question.afterLink) {
-      text = 'And after the link: what happens next, and where?';
-    }
+    let text = say('practice.question');
+    if (question.first) text = say('practice.first', { key });
+    else if (question.afterFlip) text = say('practice.after-flip');
+    else if (question.afterLink) text = say('practice.after-link');
     $('question-text').textContent = text;
     const select = $('question-node');
     select.textContent = '';
-    select.appendChild(new Option('pick a node', ''));
+    select.appendChild(new Option(say('practice.pick'), ''));
     this.nodes = inOrder(replay);
     for (const node of this.nodes) select.appendChild(new Option(this.nameOf(node), String(node)));
     $('question-key').value = '';
@@ -196,24 +192,21 @@ export class Practice {
     const { question } = this.asking;
     const right = isRight(question, this.guess);
     this.score.add(right);
-    let yours = right ? '' : ` (you said ${answerText(this.guess, (n) => this.nameOf(n))})`;
-    if (namesFirstHalf(question, this.guess)) {
-      yours = ` (you named ${this.nameOf(this.guess.node)}, where its first rotation turns; it is named by the ` +
-        'grandparent, where it ends)';
-    }
-    this.answer(right ? '\u2713 Right: ' : '\u2717 Not quite: ', yours);
+    let yours = right ? '' : say('practice.you-said', { answer: answerText(this.guess, (n) => this.nameOf(n)) });
+    if (namesFirstHalf(question, this.guess)) yours = say('practice.first-half', { node: this.nameOf(this.guess.node) });
+    this.answer(say(right ? 'practice.right' : 'practice.wrong'), yours);
   }
 
   // Shows the answer without scoring it.
   reveal() {
-    if (this.asking) this.answer('The answer: ', '');
+    if (this.asking) this.answer(say('practice.answer'), '');
   }
 
   answer(opening, yours) {
     const { question, replay, insertion, target, half } = this.asking;
     this.answered.add(question);
     this.revealed = { insertion, index: question.about };
-    const recorded = replay.insertions[insertion].steps[question.because];
+    const recorded = stepWords(replay.insertions[insertion].steps[question.because]);
     const said = answerText(question.answer, (n) => this.nameOf(n));
     this.close();
     this.showScore();
@@ -223,7 +216,7 @@ export class Practice {
     const reason = question.first ? this.firstReason(question, replay.insertions[insertion])
       // The why line ("\u2717 red 6 under red 4 \u2192 a single rotation at 2 follows")
       // is the short reason where the step has one.
-      : recorded.why ? recorded.why.replace(/^\u2717\s*/, 'Why: ') + '.' : recorded.explain;
+      : recorded.why ? recorded.why.replace(/^\u2717\s*/, say('practice.why')) + '.' : recorded.explain;
     $('question-feedback').textContent = `${opening}${said}${yours}. ${reason}`;
   }
 
@@ -231,14 +224,10 @@ export class Practice {
   // nodes already in the tree when it is asked: the new node is not yet.
   firstReason(question, insertion) {
     const { kind, node } = question.answer;
-    if (kind === 'flip') return `Why: ${this.nameOf(node)} is the first node on the way down with two red children.`;
-    if (kind === 'nothing') {
-      return 'No node on the way down has two red children, so nothing is flipped; and the new key is ' +
-        'linked under a black parent, or as the root, so nothing is rotated.';
-    }
+    if (kind === 'flip') return say('practice.reason.flip', { node: this.nameOf(node) });
+    if (kind === 'nothing') return say('practice.reason.nothing');
     const linked = insertion.steps[question.because].cursors.parent;
-    return `Why: no node on the way down has two red children, and the new key is linked under red ` +
-      `${this.nameOf(linked)}: a red node under a red parent breaks the red rule.`;
+    return say('practice.reason.link', { node: this.nameOf(linked) });
   }
 
   close() {

@@ -15,15 +15,9 @@
 // A moment that the first question, once answered, has told of is not asked
 // again.
 import { MOMENT, momentOf } from './moments.js';
+import { say } from './words.js';
 
 export const KINDS = ['nothing', 'flip', 'single', 'double', 'link'];
-export const KIND_NAMES = {
-  nothing: 'nothing',
-  flip: 'a color flip',
-  single: 'a single rotation',
-  double: 'a double rotation',
-  link: 'the link',
-};
 
 // The answer step i of `steps` gives: its event's kind and node (for a
 // double rotation also `firstNode`, the parent, where its first rotation
@@ -94,8 +88,9 @@ export function namesFirstHalf(question, guess) {
 
 // The answer in words: "a single rotation at 3", "the link under 7", "nothing".
 export function answerText(answer, nameOf) {
-  if (answer.kind === 'nothing') return 'nothing';
-  return `${KIND_NAMES[answer.kind]} ${answer.kind === 'link' ? 'under' : 'at'} ${nameOf(answer.node)}`;
+  const kind = say(`kind.${answer.kind}`);
+  if (answer.kind === 'nothing') return kind;
+  return say(answer.kind === 'link' ? 'answer.under' : 'answer.at', { kind, node: nameOf(answer.node) });
 }
 
 // The running score.
@@ -111,6 +106,6 @@ export class Score {
   }
 
   toString() {
-    return this.asked === 0 ? 'No answers yet.' : `${this.right} of ${this.asked} right`;
+    return this.asked === 0 ? say('practice.none') : say('practice.score', { right: this.right, asked: this.asked });
   }
 }

@@ -4,7 +4,7 @@
 import { $ } from './dom.js';
 import { Replay } from './replay.js';
 import { layOut } from './layout.js';
-import { noFirstHalf, openAddress, stepAddress } from './address.js';
+import { noFirstHalf, openAddress, stepAddress, stepless } from './address.js';
 import { TreeView } from './view.js';
 import { nodeSizes } from './scene.js';
 import { Panel } from './panel.js';
@@ -342,10 +342,10 @@ export class Stepper extends EventTarget {
     this.panel.show(replay, entry, state.names);
     this.code.show(entry.step, replay.insertions[entry.insertion].node);
     $('slider').value = String(target);
-    $('slider').setAttribute('aria-valuetext',
-      `insertion ${entry.insertion + 1}, step ${entry.index + 1} of ${replay.insertions[entry.insertion].steps.length}`);
-    $('where').textContent = `Insertion ${entry.insertion + 1} of ${replay.insertions.length}` +
-      ` \u00b7 step ${target + 1} of ${replay.steps.length} in all` + (state.half ? ', first half' : '');
+    $('slider').setAttribute('aria-valuetext', say('slider.value',
+      { insertion: entry.insertion + 1, step: entry.index + 1, steps: replay.insertions[entry.insertion].steps.length }));
+    $('where').textContent = say(state.half ? 'where.half' : 'where.step',
+      { insertion: entry.insertion + 1, insertions: replay.insertions.length, step: target + 1, steps: replay.steps.length });
     const address = this.tree234.address(stepAddress(replay, target, state.prefix, state.half));
     if (location.hash !== address) history.replaceState(null, '', address);
     this.dispatchEvent(new CustomEvent('shown', { detail: { replay, entry, half: state.half } }));
@@ -355,14 +355,20 @@ export class Stepper extends EventTarget {
     return null;
   }
 
+  // Shows the step shown again, in the language the page speaks now.
+  sayAgain() {
+    const { replay, wanted, half } = this.state;
+    this.panel.forget();
+    return this.show(wanted, false, half);
+  }
+
   showNothing() {
     this.state.entry = null;
     this.view.showNothing();
     this.panel.showNothing();
     this.code.show(null);
     $('where').textContent = '';
-    const { prefix } = this.state;
-    const hash = this.tree234.address(prefix ? '#' + prefix : '');
+    const hash = this.tree234.address(stepless(this.state.prefix));
     if (location.hash !== hash) history.replaceState(null, '', hash || location.pathname + location.search);
     this.dispatchEvent(new CustomEvent('shown', { detail: { replay: this.state.replay, entry: null, half: false } }));
   }

@@ -11,6 +11,7 @@
 //
 // A tree is {root, left, right, color} as the replay keeps it: node numbers,
 // null for no node, color 1 red and 0 black.
+import { say } from './words.js';
 
 const RED_COLOR = 1;
 
@@ -226,24 +227,22 @@ export function stepIn234(step, tree, grouping, linked, name, half) {
   const wrong = misdrawn(tree, grouping);
   const groupAt = (node) => grouping.groupOf[node];
   const keysOf = (g) => grouping.groups[g].nodes.map(name).join(' ');
-  const broken = wrong === -1 ? '' : ` The 2-3-4 node (${keysOf(wrong)}) is drawn in a shape that breaks the rules, same keys.`;
+  const broken = wrong === -1 ? '' : say('view234.misdrawn', { keys: keysOf(wrong) });
   const kind = step.event?.kind;
   if (kind === 'flip') {
     const node = step.event.node;
-    const said = tree.root === node ? 'The root splits: the tree grows one level.'
-      : `Split: the middle key ${name(node)} moves up into its parent node.`;
+    const said = tree.root === node ? say('view234.root-split') : say('view234.split', { node: name(node) });
     return { said: said + broken, marked: groupAt(node), misdrawn: wrong };
   }
   if (kind === 'single' || kind === 'double') {
     const g = groupAt(step.event.node);
-    const which = half ? 'First half of the double rotation: same keys' : 'Same keys';
-    return { said: `${which} (${keysOf(g)}), redrawn.${broken}`, marked: g, misdrawn: wrong };
+    return { said: say(half ? 'view234.same-half' : 'view234.same', { keys: keysOf(g) }) + broken, marked: g, misdrawn: wrong };
   }
   if (linked !== null) {
     const g = groupAt(linked);
     const count = grouping.groups[g].nodes.length;
-    const said = count === 1 ? `The new key ${name(linked)} is the tree\u2019s one 2-3-4 node.`
-      : `The new key ${name(linked)} joins the bottom node: ${count - 1} \u2192 ${count} keys.`;
+    const said = count === 1 ? say('view234.alone', { node: name(linked) })
+      : say('view234.joins', { node: name(linked), before: count - 1, after: count });
     return { said: said + broken, marked: g, misdrawn: wrong };
   }
   return { said: broken.trim(), marked: -1, misdrawn: wrong };

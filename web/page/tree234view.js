@@ -9,7 +9,7 @@ import { readAddress } from './address.js';
 import { CURSORS } from './cursors.js';
 import { ordinalsOf } from './names.js';
 import { foldedKeys, node234Name, nodesAbove } from './describe.js';
-import { numeral } from './words.js';
+import { numeral, say } from './words.js';
 import { BOX_PAD, group234, keyWidthFor, layOut234, nodesShown, shownTree, stepIn234, treeFigures } from './tree234.js';
 import { followView, joinBoxes } from './camera.js';
 import { workingNodes } from './fold.js';
@@ -81,12 +81,11 @@ export class Tree234View {
     this.byNode.clear();
     if (!entry) {
       figures.textContent = '';
-      $('tree234-said').textContent = 'The tree is empty.';
+      $('tree234-said').textContent = say('tree.empty');
       return;
     }
     const { n, height, blackHeight, bound } = replay.ofTree('figures', () => treeFigures(replay));
-    figures.textContent = `n = ${n.toLocaleString('en')} \u00b7 height ${height} \u00b7 black height ${blackHeight}` +
-      ` \u00b7 height bound 2\u00b7log2(n+1) = ${bound.toFixed(2)}`;
+    figures.textContent = say('view234.figures', { n: numeral(n), height, black: blackHeight, bound: bound.toFixed(2) });
     if (!this.open) return;
     const insertion = replay.insertions[entry.insertion];
     const recorded = insertion.steps[entry.index];

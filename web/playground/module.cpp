@@ -111,7 +111,8 @@ EMSCRIPTEN_KEEPALIVE void rbtree_undo() {
 }
 
 // The steps of insertion `at` (from 0), as rbtree-show --format json
-// writes the insertion; valid until the next call.
+// writes the insertion, each step with its words in the other languages
+// too (steps::appendInsertion); valid until the next call.
 EMSCRIPTEN_KEEPALIVE const char* rbtree_record(int at) {
     const auto target = static_cast<std::size_t>(at);
     if (recorded > target) {
@@ -125,7 +126,8 @@ EMSCRIPTEN_KEEPALIVE const char* rbtree_record(int at) {
     }
     reply.clear();
     const steps::Insertion insertion = replayer->insert(keys[target]);
-    steps::appendInsertion(reply, insertion, steps::explain(insertion, replayer->names()));
+    steps::appendInsertion(reply, insertion, steps::explain(insertion, replayer->names()),
+                           steps::StepForm::Document, steps::translate(insertion, replayer->names()));
     ++recorded;
     return reply.c_str();
 }

@@ -4,12 +4,13 @@
 // the stepper first shows it. This code keeps the keys, checks what is
 // typed, and hands what comes back to the stepper.
 import { $ } from '../page/dom.js';
-import { counted, quoted, readAddress } from '../page/address.js';
+import { quoted, readAddress } from '../page/address.js';
+import { counted, numeral, say } from '../page/words.js';
 import { Stepper } from '../page/stepper.js';
 import { Practice } from '../page/practice.js';
 import { parseKeys } from './keys.js';
 import { Queries } from './queries.js';
-import { sayPage } from '../page/language.js';
+import { openLanguage } from '../page/language.js';
 
 const MOST_KEYS = 10000;
 // Up to this many keys every insertion is recorded at once, so that
@@ -60,11 +61,11 @@ class Playground {
     const input = $('keys-input');
     const parsed = parseKeys(input.value);
     if (parsed.error) {
-      this.say(parsed.error + ' Nothing was inserted.', true);
+      this.say(say('playground.not-inserted', { error: parsed.error }), true);
       return;
     }
     if (parsed.keys.length === 0) {
-      this.say('Type one or more keys, such as 27 or 5, 3, 8.', true);
+      this.say(say('playground.type'), true);
       return;
     }
     if (this.add(parsed.keys)) input.value = '';
@@ -77,15 +78,14 @@ class Playground {
   add(keys) {
     const total = this.keys.length + keys.length;
     if (total > MOST_KEYS) {
-      this.say(`That would make ${total.toLocaleString('en')} keys; the playground holds at most ` +
-        `${MOST_KEYS.toLocaleString('en')}. Nothing was inserted.`, true);
+      this.say(say('playground.too-many', { total: numeral(total), most: numeral(MOST_KEYS) }), true);
       return false;
     }
     const first = this.keys.length;
     const done = () => {
       this.publish((replay) => replay.starts[first]);
-      this.say((keys.length === 1 ? `Inserted ${keys[0]}.` : `Inserted ${keys.length} keys.`) +
-        ' \u2190 and \u2192 step through it.', false);
+      this.say(keys.length === 1 ? say('playground.inserted-key', { key: keys[0] })
+        : say('playground.inserted-keys', { count: keys.length }), false);
     };
     if (keys.length <= SLICE) {
       this.insert(keys);
@@ -99,14 +99,14 @@ class Playground {
 
   async insertInSlices(keys) {
     this.busy(true);
-    const count = counted(keys.length, 'key');
+    const count = counted(keys.length, 'count.key');
     for (let from = 0; from < keys.length; from += SLICE) {
-      this.say(`Inserting ${count}: ${from.toLocaleString('en')} done\u2026`, false);
+      this.say(say('playground.inserting', { keys: count, done: numeral(from) }), false);
       await aTurn();
       this.insert(keys.slice(from, from + SLICE));
     }
     for (let from = 0; from < this.keys.length && this.keys.length <= WHOLE_RECORDING; from += SLICE) {
-      this.say(`Recording the steps of ${count}\u2026`, false);
+      this.say(say('playground.recording', { keys: count }), false);
       await aTurn();
       this.recordAll(from, from + SLICE);
     }
@@ -134,7 +134,7 @@ class Playground {
 
   sayHowMany() {
     const n = this.keys.length;
-    this.say(n === 0 ? 'The tree is empty.' : `The tree holds ${counted(n, 'key')}.`, false);
+    this.say(n === 0 ? say('tree.empty') : say('playground.holds', { keys: counted(n, 'count.key') }), false);
   }
 
   // Takes the last key back. The module makes its tree again quietly; the
@@ -267,35 +267,35 @@ class Island {
 // The keys an address holds, or {error} saying why they cannot be inserted.
 function addressKeys(hash) {
   const { raw, text } = readAddress(hash).keys;
-  if (text === null) return { error: `${quoted(raw)} is not valid percent-encoded text.` };
+  if (text === null) return { error: say('playground.not-encoded', { text: quoted(raw) }) };
   const parsed = parseKeys(text);
-  if (!parsed.error && parsed.keys.length > MOST_KEYS) return { error: `more than ${MOST_KEYS}.` };
+  if (!parsed.error && parsed.keys.length > MOST_KEYS) return { error: say('playground.more-than', { most: MOST_KEYS }) };
   return parsed;
 }
 
 function startPlayground(stepper, hash) {
   stepper.load({ keys: [], insertions: [], trees: [] }, 0);
-  $('input-message').textContent = 'Loading the library\u2026';
+  $('input-message').textContent = say('playground.loading');
   window.RbtreeModule().then((module) => {
     const playground = new Playground(module, stepper);
     new Queries(module, stepper);
     const parsed = addressKeys(hash);
     if (parsed.error) {
-      playground.say('The address holds keys that cannot be inserted: ' + parsed.error, true);
+      playground.say(say('playground.bad-address', { error: parsed.error }), true);
       // Left in the address bar, to be read and mended.
       history.replaceState(null, '', hash);
     } else {
       playground.rebuild(parsed.keys, 'end');
       stepper.open(hash, false);
-      playground.say(parsed.keys.length > 0 ? `The tree from the address: ${counted(parsed.keys.length, 'key')}.`
-        : 'Type keys and press Enter, or try 10 random keys.', false);
+      playground.say(parsed.keys.length > 0 ? say('playground.from-address', { keys: counted(parsed.keys.length, 'count.key') })
+        : say('playground.start'), false);
     }
     document.body.dataset.ready = 'true';
     $('keys-input').focus();
   });
 }
 
-sayPage();
 const stepper = new Stepper();
+openLanguage(location.hash, stepper);
 new Practice(stepper);
 startPlayground(stepper, location.hash);

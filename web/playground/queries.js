@@ -9,16 +9,14 @@ import { parseKeys } from './keys.js';
 
 // The queries by the name of their button: how the module runs them (for
 // Search, the nodes it examined, the one it returns last), and what a null
-// result means.
+// result means (the word queries.none.NONE).
 const searchPath = (m, key) => JSON.parse(m.UTF8ToString(m._rbtree_search(key)));
 const NODE_QUERIES = {
-  search: { path: searchPath, name: 'Search', takesKey: true, none: 'the tree is empty' },
-  successor: { call: (m, key) => m._rbtree_successor(key), name: 'Successor', takesKey: true,
-    none: 'no key in the tree follows it' },
-  predecessor: { call: (m, key) => m._rbtree_predecessor(key), name: 'Predecessor', takesKey: true,
-    none: 'no key in the tree comes before it' },
-  minimum: { call: (m) => m._rbtree_minimum(), name: 'Minimum', takesKey: false, none: 'the tree is empty' },
-  maximum: { call: (m) => m._rbtree_maximum(), name: 'Maximum', takesKey: false, none: 'the tree is empty' },
+  search: { path: searchPath, name: 'Search', takesKey: true, none: 'empty' },
+  successor: { call: (m, key) => m._rbtree_successor(key), name: 'Successor', takesKey: true, none: 'after' },
+  predecessor: { call: (m, key) => m._rbtree_predecessor(key), name: 'Predecessor', takesKey: true, none: 'before' },
+  minimum: { call: (m) => m._rbtree_minimum(), name: 'Minimum', takesKey: false, none: 'empty' },
+  maximum: { call: (m) => m._rbtree_maximum(), name: 'Maximum', takesKey: false, none: 'empty' },
 };
 const LISTINGS = { preorder: [1, 'PreOrderTraversal'], inorder: [2, 'InOrderTraversal'], postorder: [3, 'PostOrderTraversal'] };
 
@@ -40,7 +38,7 @@ export class Queries {
       const [order, name] = LISTINGS[query];
       const text = this.module.UTF8ToString(this.module._rbtree_listing(order));
       stepper.markFound(null);
-      this.say(`${name}() writes `, text);
+      this.say(say('queries.writes', { name }), text);
       return;
     }
     const { call, path, name, takesKey, none } = NODE_QUERIES[query];
@@ -48,7 +46,7 @@ export class Queries {
     if (takesKey) {
       const parsed = parseKeys($('query-key').value);
       if (parsed.error || parsed.keys.length !== 1) {
-        this.say(parsed.error || `Type one key for ${name}, such as 27.`, null, true);
+        this.say(parsed.error || say('queries.one-key', { name }), null, true);
         return;
       }
       key = parsed.keys[0];
@@ -58,7 +56,7 @@ export class Queries {
     const asked = `${name}(${takesKey ? key : ''})`;
     if (node === -1) {
       const hasTree = stepper.markFound(null);
-      this.say(`${asked} returns nullptr: ${hasTree ? none : 'the tree is empty'}.`);
+      this.say(say('queries.null', { asked, why: say(`queries.none.${hasTree ? none : 'empty'}`) }));
       return;
     }
     stepper.markFound({ node, label: asked, path: examined });
@@ -67,9 +65,7 @@ export class Queries {
     const nodes = examined.map((at) => stepper.nameOf(at)).join(', ');
     const walked = examined.length === 0 ? ''
       : ` ${say(examined.length === 1 ? 'queries.examined.one' : 'queries.examined', { count: examined.length, nodes })}`;
-    this.say(`${asked} returns ${found}, marked on the tree.` + walked + (missed
-      ? ` No node holds ${key}: Search returns the last node it examined, the one ${key} would be linked under.`
-      : ''));
+    this.say(say('queries.found', { asked, node: found }) + walked + (missed ? say('queries.missed', { key }) : ''));
     // Last, once the words above it are written: the drawing, which the
     // camera has turned to the answer, into the window.
     $('tree').scrollIntoView({ block: 'nearest' });
@@ -85,7 +81,7 @@ export class Queries {
       code.className = 'listing';
       code.textContent = listing;
       result.appendChild(code);
-      result.appendChild(document.createTextNode(listing === '' ? ' (nothing: the tree is empty).' : ''));
+      result.appendChild(document.createTextNode(listing === '' ? say('queries.listing-empty') : ''));
     }
   }
 }
