@@ -164,7 +164,7 @@ export class CodePanel {
       const said = document.createElement('span');
       said.className = 'only-read';
       said.textContent = say('code.changes');
-      tag.append(said, kind);
+      tag.append(said, say(`change.${kind}`));
       row.appendChild(tag);
       this.changed.push(row);
     }

@@ -256,7 +256,7 @@ export class Painter {
         if (this.ordinalTexts[node].textContent !== ordinal) this.ordinalTexts[node].textContent = ordinal;
         update(element, 'class', 'node ' + (red(node) ? 'red' : 'black') +
           (changed.has(node) ? ' changed' : '') + (node === broken ? ' broken' : ''));
-        const letter = red(node) ? 'R' : 'B';
+        const letter = say(red(node) ? 'node.letter.red' : 'node.letter.black');
         if (element.lastChild.textContent !== letter) element.lastChild.textContent = letter;
         update(element, 'transform', `translate(${nx},${ny})`);
         nodes.push(node);
