@@ -22,11 +22,11 @@
 #include <map>
 #include <memory>
 #include <random>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using rbtest::describe;
@@ -412,6 +412,25 @@ TEST(InsertionCodeTest, TheFirstHalfOfADoubleRotationIsTheRotationAtTheParent) {
     EXPECT_EQ(line->function, "reorient");
 }
 
+// Whether a statement assigns the result of a rotation call: "X =
+// rotate...(" or "X = tree.rotate...(". (No std::regex: g++ 12 under the
+// sanitizers warns inside <regex>, and warnings are errors there.)
+bool assignsRotation(const std::string& text) {
+    const std::size_t equals = text.find("= ");
+    if (equals == std::string::npos) {
+        return false;
+    }
+    std::string_view call = std::string_view(text).substr(equals + 2);
+    if (call.rfind("tree.", 0) == 0) {
+        call.remove_prefix(5);
+    }
+    const std::size_t open = call.find('(');
+    const std::string_view name = call.substr(0, open);
+    return open != std::string_view::npos && name.rfind("rotate", 0) == 0 &&
+           std::all_of(name.begin(), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+}
+
 // At every step of random insertions with equal keys, the statements named
 // as having changed the tree are what the step's facts imply, told apart
 // from how they are found: the step after "5" links the new node (under its
@@ -421,7 +440,6 @@ TEST(InsertionCodeTest, TheFirstHalfOfADoubleRotationIsTheRotationAtTheParent) {
 TEST(InsertionCodeTest, EveryStepNamesTheStatementsThatChangedTheTree) {
     using steps::ChangeKind;
     const std::vector<steps::CodeLine>& code = steps::insertionCode();
-    const std::regex rotation(R"(= (tree\.)?rotate\w*\()");
     std::mt19937 rng(29);
     std::map<std::string, int> seen;
     for (int run = 0; run < 10; ++run) {
@@ -462,11 +480,11 @@ TEST(InsertionCodeTest, EveryStepNamesTheStatementsThatChangedTheTree) {
                     EXPECT_EQ(texts[0], "chain.current->setColor(kRed);") << where;
                 } else if (name == "single") {
                     ASSERT_EQ(kinds, std::vector{ChangeKind::Rotation}) << where;
-                    EXPECT_TRUE(std::regex_search(texts[0], rotation)) << where << ": " << texts[0];
+                    EXPECT_TRUE(assignsRotation(texts[0])) << where << ": " << texts[0];
                 } else if (name == "double") {
                     ASSERT_EQ(kinds, std::vector(2, ChangeKind::Rotation)) << where;
                     EXPECT_EQ(texts[0], "chain.parent = tree.rotate(item, chain.grand);") << where;
-                    EXPECT_TRUE(std::regex_search(texts[1], rotation)) << where << ": " << texts[1];
+                    EXPECT_TRUE(assignsRotation(texts[1])) << where << ": " << texts[1];
                     EXPECT_NE(texts[0], texts[1]) << where;
                 } else if (name == "root") {
                     ASSERT_EQ(kinds, std::vector{ChangeKind::RootBlack}) << where;
