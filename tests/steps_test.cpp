@@ -427,8 +427,9 @@ bool assignsRotation(const std::string& text) {
     const std::size_t open = call.find('(');
     const std::string_view name = call.substr(0, open);
     return open != std::string_view::npos && name.rfind("rotate", 0) == 0 &&
-           std::all_of(name.begin(), name.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+           std::all_of(name.begin(), name.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+           });
 }
 
 // At every step of random insertions with equal keys, the statements named
