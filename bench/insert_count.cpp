@@ -6,11 +6,14 @@
 //
 // Only the insertion loop (the insertAll* functions) is counted; making the
 // keys and nodes is not. Structures: tree-muted (std::cout in a failed
-// state), tree-nullbuf (trace written into a buffer that drops it),
-// multiset, intrusive. "lines" prints the trace lines the workload writes;
-// "levels" the levels that a descent passes, per insertion, in the tree (its
-// "while" lines) and in the intrusive set (its comparisons: one a level).
+// state), tree-nullbuf (trace written into a buffer that drops it), bare
+// (bare_tree.hpp: the same insertion without the library's checks, trace
+// and virtual calls), multiset, intrusive. "lines" prints the trace lines
+// the workload writes; "levels" the levels that a descent passes, per
+// insertion, in the tree (its "while" lines) and in the intrusive set (its
+// comparisons: one a level).
 #include "RedBlackTree.hpp"
+#include "bare_tree.hpp"
 #include "peers.hpp"
 
 #include <cstdlib>
@@ -26,6 +29,12 @@ constexpr std::uint32_t kSeed = 20261216;
 __attribute__((noinline)) void insertAllTree(RedBlackTree& tree, std::vector<TreeNode>& nodes) {
     for (TreeNode& node : nodes) {
         tree.Insert(&node);
+    }
+}
+
+__attribute__((noinline)) void insertAllBare(bench::BareTree& tree, std::vector<TreeNode>& nodes) {
+    for (TreeNode& node : nodes) {
+        tree.insert(&node);
     }
 }
 
@@ -92,9 +101,8 @@ void printLevels(const std::vector<int>& keys) {
 
 int main(int argc, char** argv) {
     if (argc != 4) {
-        std::cerr << "usage: rbtree-insert-count "
-                     "<tree-muted|tree-nullbuf|lines|levels|multiset|intrusive> <random|ascending> "
-                     "<n>\n";
+        std::cerr << "usage: rbtree-insert-count <tree-muted|tree-nullbuf|bare|lines|levels|"
+                     "multiset|intrusive> <random|ascending> <n>\n";
         return 2;
     }
     const std::string structure = argv[1];
@@ -113,6 +121,11 @@ int main(int argc, char** argv) {
         std::cout << counter.lines << '\n';
     } else if (structure == "levels") {
         printLevels(keys);
+    } else if (structure == "bare") {
+        std::vector<TreeNode> nodes;
+        bench::resetNodes(nodes, keys);
+        bench::BareTree tree;
+        insertAllBare(tree, nodes);
     } else if (structure == "multiset") {
         std::multiset<int> set;
         insertAllMultiset(set, keys);

@@ -1,14 +1,15 @@
 // Times the red-black tree against std::multiset, a boost::intrusive
-// multiset (caller-owned nodes, like ours) and a sorted std::vector, in one
-// run. Every insertion benchmark builds its nodes before the clock starts,
-// times a whole batch of n insertions with a fresh key order per batch, and
-// reports items (insertions) per second. Each batch's thread CPU time is
-// kept beside its wall time (the counter cpu_ns, per item), so that
-// bench/report can tell a batch that lost the processor from one that ran
-// slowly.
+// multiset (caller-owned nodes, like ours), a sorted std::vector and a bare
+// copy of the tree's own insertion (bare_tree.hpp), in one run. Every
+// insertion benchmark builds its nodes before the clock starts, times a
+// whole batch of n insertions with a fresh key order per batch, and reports
+// items (insertions) per second. Each batch's thread CPU time is kept beside
+// its wall time (the counter cpu_ns, per item), so that bench/report can
+// tell a batch that lost the processor from one that ran slowly.
 #include "RedBlackTree.hpp"
 #include "TraceCapture.hpp"
 #include "TraceMute.hpp"
+#include "bare_tree.hpp"
 #include "peers.hpp"
 
 #include <benchmark/benchmark.h>
@@ -114,6 +115,25 @@ void BM_TreeInsertMuted(benchmark::State& state) { insertTree(state, nullptr); }
 void BM_TreeInsertNullBuffer(benchmark::State& state) {
     bench::NullBuffer sink;
     insertTree(state, &sink);
+}
+
+// The same insertion with nothing around it (bare_tree.hpp), on the same
+// nodes: the algorithm's own cost.
+void BM_BareInsert(benchmark::State& state) {
+    BatchKeys batchKeys(state);
+    Heap heap(batchKeys.next());
+    std::vector<TreeNode>& nodes = heap.treeNodes;
+    for (auto _ : state) {
+        bench::resetNodes(nodes, batchKeys.next());
+        bench::BareTree tree;
+        timeBatch(state, [&] {
+            for (TreeNode& node : nodes) {
+                tree.insert(&node);
+            }
+        });
+        benchmark::DoNotOptimize(tree.root());
+    }
+    finish(state);
 }
 
 void BM_MultisetInsert(benchmark::State& state) {
@@ -276,6 +296,7 @@ void lookupSizes(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_TreeInsertMuted)->Apply(insertionSizes);
 BENCHMARK(BM_TreeInsertNullBuffer)->Apply(insertionSizes);
+BENCHMARK(BM_BareInsert)->Apply(insertionSizes);
 BENCHMARK(BM_MultisetInsert)->Apply(insertionSizes);
 BENCHMARK(BM_IntrusiveInsert)->Apply(insertionSizes);
 BENCHMARK(BM_VectorSort)->Apply(insertionSizes);
