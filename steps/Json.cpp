@@ -66,14 +66,6 @@ void appendNumber(std::string& out, int number) {
     out.append(digits, end);
 }
 
-void appendNode(std::string& out, int node) {
-    if (node == kNoNode) {
-        out += "null";
-    } else {
-        appendNumber(out, node);
-    }
-}
-
 // A change's node, color, left and right, each after its label.
 void appendChangeValues(std::string& out, const Change& change,
                         const std::array<const char*, 4>& labels) {
@@ -87,47 +79,16 @@ void appendChangeValues(std::string& out, const Change& change,
     appendNode(out, change.state.right);
 }
 
-void appendChanges(std::string& out, const std::vector<Change>& changes,
-                   StepForm form = StepForm::Document) {
-    const bool page = form == StepForm::Page;
+// [{"node": N, "color": C, "left": L, "right": R}, ...]
+void appendChanges(std::string& out, const std::vector<Change>& changes) {
     out += '[';
     for (std::size_t i = 0; i < changes.size(); ++i) {
         out += i == 0 ? "" : ",";
-        if (page) {
-            appendChangeValues(out, changes[i], {"[", ",", ",", ","});
-        } else {
-            appendChangeValues(out, changes[i],
-                               {"{\"node\":", ",\"color\":", ",\"left\":", ",\"right\":"});
-        }
-        out += page ? ']' : '}';
+        appendChangeValues(out, changes[i],
+                           {"{\"node\":", ",\"color\":", ",\"left\":", ",\"right\":"});
+        out += '}';
     }
     out += ']';
-}
-
-// The page's cursors: the new current alone when the others each took the
-// place of the one below them since `before`, the step before's; else
-// [current, parent, grand, great].
-void appendPageCursors(std::string& out, const std::array<int, 4>& cursors,
-                       const std::array<int, 4>* before) {
-    if (before != nullptr && std::equal(cursors.begin() + 1, cursors.end(), before->begin())) {
-        appendNode(out, cursors[kCurrent]);
-        return;
-    }
-    for (int c = kCurrent; c <= kGreat; ++c) {
-        out += c == kCurrent ? "[" : ",";
-        appendNode(out, cursors[c]);
-    }
-    out += ']';
-}
-
-// The step's title: its length when the explanation begins with it, in the
-// page's form.
-void appendTitle(std::string& out, const StepWords& words, StepForm form) {
-    if (form == StepForm::Page && words.explain.compare(0, words.title.size(), words.title) == 0) {
-        appendNumber(out, static_cast<int>(words.title.size()));
-    } else {
-        appendJsonString(out, words.title);
-    }
 }
 
 // {"current": N, "parent": N, "grand": N, "great": N}
@@ -143,26 +104,17 @@ void appendCursors(std::string& out, const std::array<int, 4>& cursors) {
 
 // ,"KEY":["parent", ...] naming the stale cursors; nothing when none is.
 void appendStale(std::string& out, const char* key, const std::array<bool, 4>& stale) {
-    bool any = false;
-    for (int c = kCurrent; c <= kGreat; ++c) {
-        if (stale[c]) {
-            out += any ? ",\"" : std::string(",\"") + key + "\":[\"";
-            out += kCursorNames[c];
-            out += '"';
-            any = true;
-        }
-    }
-    if (any) {
-        out += ']';
+    if (std::find(stale.begin(), stale.end(), true) != stale.end()) {
+        out += ",\"";
+        out += key;
+        out += "\":";
+        appendCursorNames(out, stale);
     }
 }
 
 void appendEvent(std::string& out, const Event& event, const StepWords& words) {
-    static const char* const kinds[] = {"flip", "single", "double"};
-    out += ",\"event\":{\"kind\":\"";
-    out += kinds[static_cast<int>(event.kind)];
-    out += "\",\"node\":";
-    appendNode(out, event.node);
+    out += ",\"event\":";
+    appendEventHead(out, event);
     if (event.kind == EventKind::Double) {
         out += ",\"first\":";
         appendChanges(out, event.firstRotation);
@@ -178,8 +130,7 @@ void appendEvent(std::string& out, const Event& event, const StepWords& words) {
 }
 
 // ,"LANG":{"title": ..., "explain": ..., ...}: a step's words in another
-// language. The title is written whole in every form: a length would count
-// the bytes of its letters, where the page counts UTF-16 units.
+// language.
 void appendTranslation(std::string& out, const char* lang, const StepWords& words) {
     out += ",\"";
     out += lang;
@@ -202,9 +153,7 @@ void appendTranslation(std::string& out, const char* lang, const StepWords& word
 
 // A step without its closing brace. `checked`: whether the insertion's
 // rules were checked (Insertion): the document gives "broken" only then.
-// `before`: the step before's, if any.
-void appendStep(std::string& out, const Step& step, const StepWords& words, bool checked,
-                StepForm form, const Step* before) {
+void appendStep(std::string& out, const Step& step, const StepWords& words, bool checked) {
     out += "{\"line\":";
     if (step.line) {
         appendJsonString(out, *step.line);
@@ -212,13 +161,9 @@ void appendStep(std::string& out, const Step& step, const StepWords& words, bool
         out += "null";
     }
     out += ",\"cursors\":";
-    if (form == StepForm::Page) {
-        appendPageCursors(out, step.cursors, before != nullptr ? &before->cursors : nullptr);
-    } else {
-        appendCursors(out, step.cursors);
-    }
+    appendCursors(out, step.cursors);
     out += ",\"changes\":";
-    appendChanges(out, step.changes, form);
+    appendChanges(out, step.changes);
     if (step.root) {
         out += ",\"root\":";
         appendNode(out, *step.root);
@@ -226,18 +171,15 @@ void appendStep(std::string& out, const Step& step, const StepWords& words, bool
     out += ",\"explain\":";
     appendJsonString(out, words.explain);
     out += ",\"title\":";
-    appendTitle(out, words, form);
+    appendJsonString(out, words.title);
     if (!words.why.empty()) {
         out += ",\"why\":";
         appendJsonString(out, words.why);
     }
     appendStale(out, "stale", step.stale);
     if (checked && step.broken != TreeRule::None) {
-        out += ",\"broken\":{\"rule\":\"";
-        out += ruleName(step.broken);
-        out += "\",\"node\":";
-        appendNode(out, step.brokenAt);
-        out += '}';
+        out += ",\"broken\":";
+        appendBroken(out, step.broken, step.brokenAt);
     }
     if (step.event) {
         appendEvent(out, *step.event, words);
@@ -246,8 +188,63 @@ void appendStep(std::string& out, const Step& step, const StepWords& words, bool
 
 }  // namespace
 
+void appendNode(std::string& out, int node) {
+    if (node == kNoNode) {
+        out += "null";
+    } else {
+        appendNumber(out, node);
+    }
+}
+
+void appendChangeArrays(std::string& out, const std::vector<Change>& changes) {
+    out += '[';
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        out += i == 0 ? "" : ",";
+        appendChangeValues(out, changes[i], {"[", ",", ",", ","});
+        out += ']';
+    }
+    out += ']';
+}
+
+void appendCursorArray(std::string& out, const std::array<int, 4>& cursors) {
+    for (int c = kCurrent; c <= kGreat; ++c) {
+        out += c == kCurrent ? "[" : ",";
+        appendNode(out, cursors[c]);
+    }
+    out += ']';
+}
+
+void appendCursorNames(std::string& out, const std::array<bool, 4>& which) {
+    const char* separator = "[\"";
+    for (int c = kCurrent; c <= kGreat; ++c) {
+        if (which[c]) {
+            out += separator;
+            out += kCursorNames[c];
+            out += '"';
+            separator = ",\"";
+        }
+    }
+    out += *separator == '[' ? "[]" : "]";
+}
+
+void appendBroken(std::string& out, TreeRule rule, int node) {
+    out += "{\"rule\":\"";
+    out += ruleName(rule);
+    out += "\",\"node\":";
+    appendNode(out, node);
+    out += '}';
+}
+
+void appendEventHead(std::string& out, const Event& event) {
+    static const char* const kinds[] = {"flip", "single", "double"};
+    out += "{\"kind\":\"";
+    out += kinds[static_cast<int>(event.kind)];
+    out += "\",\"node\":";
+    appendNode(out, event.node);
+}
+
 void appendInsertion(std::string& out, const Insertion& insertion,
-                     const std::vector<StepWords>& words, StepForm form,
+                     const std::vector<StepWords>& words,
                      const std::vector<Translation>& translations) {
     out += "{\"key\":";
     appendNumber(out, insertion.key);
@@ -263,8 +260,7 @@ void appendInsertion(std::string& out, const Insertion& insertion,
     out += ",\"steps\":[";
     for (std::size_t i = 0; i < insertion.steps.size(); ++i) {
         out += i == 0 ? "\n" : ",\n";
-        appendStep(out, insertion.steps[i], words[i], insertion.rulesChecked, form,
-                   i == 0 ? nullptr : &insertion.steps[i - 1]);
+        appendStep(out, insertion.steps[i], words[i], insertion.rulesChecked);
         for (const Translation& translation : translations) {
             appendTranslation(out, translation.lang, translation.words[i]);
         }
@@ -299,7 +295,7 @@ JsonWriter::JsonWriter(Sink& out, const std::vector<int>& keys, const char* lang
 void JsonWriter::insertion(const Insertion& insertion, const std::vector<StepWords>& words,
                            const std::vector<Translation>& translations) {
     text_ = first_ ? "\n" : ",\n";
-    appendInsertion(text_, insertion, words, StepForm::Document, translations);
+    appendInsertion(text_, insertion, words, translations);
     out_.write(text_);
     first_ = false;
 }

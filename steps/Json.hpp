@@ -41,6 +41,7 @@
 #include "Sink.hpp"
 #include "explain.hpp"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -50,13 +51,6 @@ namespace steps {
 // characters escaped.
 void appendJsonString(std::string& out, const std::string& text);
 
-// How appendInsertion writes the steps: as the document has them, or in the
-// stepper page's denser form (docs/recording-json.md, "In the page"), in
-// which a step whose cursors each took the place of the one below gives
-// its new current alone, a change is [node, color, left, right], and a
-// title that begins the step's explanation is written as its length.
-enum class StepForm { Document, Page };
-
 // Appends one insertion, {"key": K, "node": I, "steps": [...]}, as it
 // stands in the document's "insertions": its facts with their words
 // (explain(), one per step). Each of `translations` adds to each step a
@@ -64,8 +58,21 @@ enum class StepForm { Document, Page };
 // "firstExplain"}, with the step's words in that language ("why" and the
 // first half's only where the step has them), for the page.
 void appendInsertion(std::string& out, const Insertion& insertion,
-                     const std::vector<StepWords>& words, StepForm form = StepForm::Document,
+                     const std::vector<StepWords>& words,
                      const std::vector<Translation>& translations = {});
+
+// The pieces of a step, as the document writes them, for writers of other
+// forms of the steps (the stepper page's): a node or null; changes as
+// arrays, [[node, color, left, right], ...]; cursors as an array, [current,
+// parent, grand, great]; the names of the cursors marked in `which`,
+// ["parent", ...]; a broken rule, {"rule": R, "node": N}; and the head of
+// an event, `{"kind": K, "node": N`, which the caller finishes.
+void appendNode(std::string& out, int node);
+void appendChangeArrays(std::string& out, const std::vector<Change>& changes);
+void appendCursorArray(std::string& out, const std::array<int, 4>& cursors);
+void appendCursorNames(std::string& out, const std::array<bool, 4>& which);
+void appendBroken(std::string& out, TreeRule rule, int node);
+void appendEventHead(std::string& out, const Event& event);
 
 // Appends an insertion's "names": [[node, "name"], ...].
 void appendNames(std::string& out, const std::vector<std::pair<int, std::string>>& names);

@@ -470,10 +470,10 @@ test('a compressed page shows the recording step for step across its groups', as
   await expect(steps.length - 1, 'the last step');
   await page.keyboard.press('Home');
   await expect(0, 'the first step');
-  const before = steps.findIndex(({ i }) => i === 64) - 1;  // the last step of insertion 64, in the first group
-  await page.goto(`file://${file}#step=64`);
+  const before = steps.findIndex(({ i }) => i === 128) - 1;  // the last step of insertion 128, in the first group
+  await page.goto(`file://${file}#step=128`);
   await page.waitForFunction(() => document.body.dataset.ready === 'true');
-  await expect(before, '#step=64');
+  await expect(before, '#step=128');
   await page.keyboard.press('ArrowRight');
   await expect(before + 1, 'into the second group');
   await page.close();

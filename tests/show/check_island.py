@@ -6,9 +6,11 @@ well, in a member "tr": {"title", "explain", "why", "firstTitle",
 small page's island holds that recording itself; a large one's
 (data-encoding="gzip base64") holds gzip members, each of which must decode
 alone, from its slice of the island and as any tool would decode it, to the
-JSON array of its group of insertions in the page's denser form, which
-expanded (cursors, changes, titles and the keys in the words) must give
-them exactly as the JSON has them; and it must be denser, not a copy. The
+JSON object of its group of insertions in the page's form (their steps'
+facts in columns, their words as phrases of shared texts), which read back
+(cursors, changes, events, and the numbers in the words) must give them
+exactly as the JSON has them; and it must share its phrases and texts and
+use references, not copy the words. The
 index must agree with the recording: the members' lengths, the keys, each
 insertion's step count and names, and the trees the insertions leave, which
 applied one after the other must give the tree that replaying every step's
@@ -66,36 +68,71 @@ def check_trees(document, trees):
 
 
 CURSORS = ["current", "parent", "grand", "great"]
-REFERENCE = re.compile(r"\^([kcpgG^])")
+WORDS = ["title", "explain", "why", "firstTitle", "firstExplain"]
+REFERENCE = re.compile(r"\^([kcpgGn^])")
 
 
-def expand(insertion, keys):
-    """An insertion of a member as the JSON has it: the cursors that took
-    the places below as the new current alone, a change as [node, color,
-    left, right], a title that begins the explanation as its length, and
-    keys in the words as ^k (inserted), ^c ^p ^g ^G (at a cursor), ^^ a ^."""
-    cursors = [None] * 4
-    for step in insertion["steps"]:
-        given = step["cursors"]
-        cursors = given if isinstance(given, list) else [given] + cursors[:3]
-        keys_at = {"k": insertion["key"], "^": "^"}
-        keys_at.update({letter: keys[node] for letter, node in zip("cpgG", cursors) if node is not None})
+def cursors_of(given, before):
+    """A step's cursors from a member's: all four, [] for the step before's,
+    or the new current alone with the others each moved down one place."""
+    if isinstance(given, list):
+        return given if len(given) == 4 else before
+    return [given] + before[:3]
 
-        def words(text):
-            return REFERENCE.sub(lambda found: str(keys_at[found.group(1)]), text)
 
-        step["cursors"] = dict(zip(CURSORS, cursors))
-        step["changes"] = [dict(zip(["node", "color", "left", "right"], change)) for change in step["changes"]]
-        title = step["title"]
-        step["title"] = words(step["explain"][:title] if isinstance(title, int) else title)
-        step["explain"] = words(step["explain"])
-        if "why" in step:
-            step["why"] = words(step["why"])
-        for told in (step.get("event", {}), step.get("tr", {})):
-            for name in ("title", "explain", "why", "firstTitle", "firstExplain"):
-                if name in told:
-                    told[name] = words(told[name])
-    return insertion
+def words_of(phrase, texts, given):
+    """The words a phrase's row of text numbers names, for each language
+    (five a language, None where the step has none), keys put back."""
+    def words(number):
+        return REFERENCE.sub(lambda found: str(given[found.group(1)]), texts[number])
+    rows = [phrase[at:at + len(WORDS)] for at in range(0, len(phrase), len(WORDS))]
+    return [{name: words(number) for name, number in zip(WORDS, row) if number is not None} for row in rows]
+
+
+def insertions_of(member, first, index):
+    """The insertions of a member, from insertion number `first` on, as the
+    JSON has them: each step's facts from the columns, its words from its
+    phrase, the references in them (^k the inserted key, ^c ^p ^g ^G the
+    keys at the cursors, ^n the keys in the tree it leaves, ^^ a ^) put
+    back; the keys, names and step counts from the index."""
+    keys, at, insertions = index["keys"], 0, []
+    for node, checked in enumerate(member["checked"], first):
+        insertion = {"key": keys[node], "node": node}
+        if not checked:
+            insertion["checked"] = False
+        if str(node) in index["names"]:
+            insertion["names"] = index["names"][str(node)]
+        insertion["steps"], cursors = [], None
+        for _ in range(index["steps"][node]):
+            cursors = cursors_of(member["cursors"][at], cursors)
+            given = {"k": keys[node], "n": node + 1, "^": "^"}
+            given.update({letter: keys[c] for letter, c in zip("cpgG", cursors) if c is not None})
+            own, *translations = words_of(member["phrases"][member["words"][at]], member["texts"], given)
+            step = {"line": member["line"][at], "cursors": dict(zip(CURSORS, cursors)),
+                    "changes": [dict(zip(["node", "color", "left", "right"], c)) for c in member["changes"][at]],
+                    "title": own["title"], "explain": own["explain"]}
+            if "why" in own:
+                step["why"] = own["why"]
+            for name in ("root", "stale", "broken"):
+                if member[name][at] is not None:
+                    step[name] = member[name][at]
+            event = member["event"][at]
+            if event is not None:
+                step["event"] = event
+                if "first" in event:
+                    event["first"] = [dict(zip(["node", "color", "left", "right"], c)) for c in event["first"]]
+                    event["firstCursors"] = dict(zip(CURSORS, event["firstCursors"]))
+                event.update({name: own[name] for name in ("firstTitle", "firstExplain") if name in own})
+            for lang, told in zip(member["translations"], translations):
+                step[lang] = told
+            insertion["steps"].append(step)
+            at += 1
+        insertions.append(insertion)
+    assert at == len(member["line"]), "a member holds its insertions' steps and no more"
+    return insertions
+
+
+COLUMNS = ["line", "cursors", "changes", "root", "stale", "broken", "event", "words"]
 
 
 def index_of(page):
@@ -128,15 +165,19 @@ def check(show, keys):
     group = index["group"]
     assert sum(members) == len(text), "members do not cover the island"
     assert len(members) == -(-len(keys) // group), (len(members), group)
-    insertions, at, dense = [], 0, 0
+    insertions, at = [], 0
     for m, length in enumerate(members):
         member = json.loads(gzip.decompress(base64.b64decode(text[at:at + length], validate=True)))
-        dense += len(re.findall(r"\^[kcpgG]|\"(title|cursors)\":\d", json.dumps(member, separators=(",", ":"))))
-        member = [expand(insertion, keys) for insertion in member]
+        steps = len(member["line"])
+        assert all(len(member[name]) == steps for name in COLUMNS), f"member {m}: a column too short or long"
+        phrases = {tuple(phrase) for phrase in member["phrases"]}
+        assert len(phrases) == len(member["phrases"]) < steps, f"member {m}: each phrase held once, and shared"
+        assert len(set(member["texts"])) == len(member["texts"]), f"member {m}: each text held once"
+        assert any(REFERENCE.search(words) for words in member["texts"]), f"member {m}: no reference"
+        member = insertions_of(member, m * group, index)
         assert member == document["insertions"][m * group:(m + 1) * group], f"member {m}"
         insertions += member
         at += length
-    assert dense > 0, "the members hold no key by reference and no title by length"
     assert insertions == document["insertions"], "the members hold every insertion"
     assert index["keys"] == keys, "the index's keys"
     assert index["names"] == {str(i): insertion["names"] for i, insertion in enumerate(document["insertions"])

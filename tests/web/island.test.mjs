@@ -1,70 +1,112 @@
-// expand(): an insertion of an encoded island's member back into the form
+// unpack(): an insertion of an encoded island's member back into the form
 // the JSON has, the one the replay and the panels read.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { expand } from '../../web/page/island.js';
+import { unpack } from '../../web/page/island.js';
 
-const KEYS = [40, -7, 40, 1234];  // by node; 40 twice, as a repeated key
+const KEYS = [40, -7, 40, 1234, 5, 6];  // by node; 40 twice, as a repeated key
 
-const none = { current: null, parent: null, grand: null, great: null };
+// A member as island.cpp writes it, of steps given by their facts and
+// their English and Turkish words (texts, held once as the writer holds
+// them); columns a step does not fill are null.
+function memberOf(steps, checked = [true]) {
+  const texts = [];
+  const number = (text) => {
+    if (text === undefined) return null;
+    if (!texts.includes(text)) texts.push(text);
+    return texts.indexOf(text);
+  };
+  const names = ['title', 'explain', 'why', 'firstTitle', 'firstExplain'];
+  const phrases = steps.map(({ en = {}, tr = {} }) => [...names.map((n) => number(en[n])), ...names.map((n) => number(tr[n]))]);
+  const column = (name, none = null) => steps.map((step) => (name in step ? step[name] : none));
+  return { translations: ['tr'], checked, line: column('line', 'while'), cursors: column('cursors'),
+    changes: column('changes', []), root: column('root'), stale: column('stale'), broken: column('broken'),
+    event: column('event'), words: phrases.map((_, i) => i), phrases, texts };
+}
 
-// One step of a member, as island.cpp writes it.
-const step = (fields) => ({ line: 'while', cursors: [0, null, null, null], changes: [], explain: '', title: '', ...fields });
+const words = (title, explain = title) => ({ en: { title, explain }, tr: { title, explain } });
 
-test('the words get their keys back from the references', () => {
+test('the words get their numbers back from the references, in every language', () => {
   const cases = [
-    // [words as written, cursors, the inserted key, words as read]
-    ['Step down left from ^p to ^c (^k < ^p).', [1, 0, null, null], 5, 'Step down left from 40 to -7 (5 < 40).'],
-    ['^g and ^G: grand and great', [null, null, 3, 1], 5, '1234 and -7: grand and great'],
-    ['^k^c', [2, null, null, null], -3, '-340'],
-    ['a ^^ stays, ^^c is no reference', [0, null, null, null], 5, 'a ^ stays, ^c is no reference'],
-    ['numbers not given stay: 12, -12', [0, null, null, null], 5, 'numbers not given stay: 12, -12'],
+    // [words as written, cursors, the inserted node, words as read]
+    ['Step down left from ^p to ^c (^k < ^p).', [1, 0, null, null], 4, 'Step down left from 40 to -7 (5 < 40).'],
+    ['^g and ^G: grand and great', [null, null, 3, 1], 4, '1234 and -7: grand and great'],
+    ['^k^c', [2, null, null, null], 5, '640'],
+    ['the tree holds ^n keys', [0, null, null, null], 4, 'the tree holds 5 keys'],
+    ['a ^^ stays, ^^c is no reference', [0, null, null, null], 4, 'a ^ stays, ^c is no reference'],
+    ['numbers not given stay: 12, -12', [0, null, null, null], 4, 'numbers not given stay: 12, -12'],
   ];
-  for (const [written, cursors, key, read] of cases) {
-    const [expanded] = expand({ key, node: 4, steps: [step({ cursors, explain: written, title: written })] }, KEYS).steps;
-    assert.equal(expanded.explain, read, written);
-    assert.equal(expanded.title, read, written);
+  for (const [written, cursors, node, read] of cases) {
+    const member = memberOf([{ cursors, ...words(written) }]);
+    const [step] = unpack(member, node, node, { keys: KEYS, steps: { [node]: 1 } }).steps;
+    assert.equal(step.explain, read, written);
+    assert.equal(step.title, read, written);
+    assert.deepEqual(step.tr, { title: read, explain: read }, written);
   }
 });
 
-test('a title given as a length is the start of the explanation, references and all', () => {
-  const [expanded] = expand({ key: 5, node: 4, steps: [step({
-    cursors: [1, 0, null, null], explain: 'Step down left from ^p to ^c (^k < ^p).', title: 28 })] }, KEYS).steps;
-  assert.equal(expanded.title, 'Step down left from 40 to -7');
-  assert.equal(expanded.explain, 'Step down left from 40 to -7 (5 < 40).');
-});
-
-test('cursors given as the new current alone move the others down by one', () => {
-  const { steps } = expand({ key: 5, node: 4, steps: [
-    step({ cursors: [0, null, null, 2] }),
-    step({ cursors: 1 }),
-    step({ cursors: 3 }),
-    step({ cursors: null }),
-    step({ cursors: [null, null, null, null] }),
-  ] }, KEYS);
-  assert.deepEqual(steps.map((s) => s.cursors), [
-    { current: 0, parent: null, grand: null, great: 2 },
-    { current: 1, parent: 0, grand: null, great: null },
-    { current: 3, parent: 1, grand: 0, great: null },
-    { current: null, parent: 3, grand: 1, great: 0 },
-    none,
+test('cursors come back from all four, from the new current alone, and from the step before\'s', () => {
+  const member = memberOf([
+    { cursors: [0, null, null, 2] },
+    { cursors: 1 },
+    { cursors: [] },
+    { cursors: 3 },
+    { cursors: null },
+    { cursors: [null, null, null, null] },
+  ].map((step) => ({ ...step, ...words('') })));
+  const { steps } = unpack(member, 4, 4, { keys: KEYS, steps: { 4: 6 } });
+  assert.deepEqual(steps.map((s) => Object.values(s.cursors)), [
+    [0, null, null, 2],
+    [1, 0, null, null],
+    [1, 0, null, null],
+    [3, 1, 0, null],
+    [null, 3, 1, 0],
+    [null, null, null, null],
   ]);
+  assert.deepEqual(Object.keys(steps[0].cursors), ['current', 'parent', 'grand', 'great']);
 });
 
-test('changes, why and the first half of a double rotation come back as the JSON has them', () => {
-  const [expanded] = expand({ key: 5, node: 4, steps: [step({
-    cursors: [2, 1, 0, null],
-    changes: [[2, 0, 1, null], [0, 1, null, null]],
-    why: '^p and ^c are both red.',
+test('an insertion further into its member starts at its own steps, with all four cursors', () => {
+  const member = memberOf([
+    { cursors: [0, null, null, null], ...words('first of 4') },
+    { cursors: [1, 0, null, null], ...words('first of 5') },
+    { cursors: 2, ...words('second of 5') },
+  ], [true, false]);
+  const index = { keys: KEYS, steps: { 4: 1, 5: 2 } };
+  const fifth = unpack(member, 4, 5, index);
+  assert.equal(fifth.checked, false);
+  assert.deepEqual(fifth.steps.map((s) => [s.title, s.cursors.current, s.cursors.parent]),
+    [['first of 5', 1, 0], ['second of 5', 2, 1]]);
+  assert.equal('checked' in unpack(member, 4, 4, index), false);
+});
+
+test('facts a step has come back as the JSON has them, and those it has not stay away', () => {
+  const member = memberOf([
+    { cursors: [2, 1, 0, null], changes: [[2, 0, 1, null], [0, 1, null, null]], root: 2, stale: ['parent'],
+      broken: { rule: 'red-red', node: 2 },
+      event: { kind: 'double', node: 0, first: [[2, 1, null, 1]], firstCursors: [2, 2, 0, null], firstStale: ['parent'] },
+      en: { title: 'Rotate', explain: 'Rotate at ^g.', why: '^p and ^c are both red.', firstTitle: 'Rotate at ^p',
+        firstExplain: '^c rises.' },
+      tr: { title: 'D\u00f6n', explain: '^g d\u00f6ner.', firstTitle: '^p d\u00f6ner', firstExplain: '^c y\u00fckselir.' } },
+    { cursors: [], event: { kind: 'flip', node: 2 }, ...words('Flip') },
+  ]);
+  const [rotation, flip] = unpack(member, 4, 4, { keys: KEYS, steps: { 4: 2 } }).steps;
+  assert.deepEqual(rotation, {
+    line: 'while',
+    cursors: { current: 2, parent: 1, grand: 0, great: null },
+    changes: [{ node: 2, color: 0, left: 1, right: null }, { node: 0, color: 1, left: null, right: null }],
+    root: 2,
+    stale: ['parent'],
+    broken: { rule: 'red-red', node: 2 },
+    title: 'Rotate',
+    explain: 'Rotate at 40.',
+    why: '-7 and 40 are both red.',
     event: { kind: 'double', node: 0, first: [{ node: 2, color: 1, left: null, right: 1 }],
-      firstCursors: { current: 2, parent: 2, grand: 0, great: null }, firstTitle: 'Rotate at ^p', firstExplain: '^c rises.' },
-  })] }, KEYS).steps;
-  assert.deepEqual(expanded.changes, [
-    { node: 2, color: 0, left: 1, right: null },
-    { node: 0, color: 1, left: null, right: null },
-  ]);
-  assert.equal(expanded.why, '-7 and 40 are both red.');
-  assert.equal(expanded.event.firstTitle, 'Rotate at -7');
-  assert.equal(expanded.event.firstExplain, '40 rises.');
-  assert.deepEqual(expanded.event.first, [{ node: 2, color: 1, left: null, right: 1 }]);
+      firstCursors: { current: 2, parent: 2, grand: 0, great: null }, firstStale: ['parent'],
+      firstTitle: 'Rotate at -7', firstExplain: '40 rises.' },
+    tr: { title: 'D\u00f6n', explain: '40 d\u00f6ner.', firstTitle: '-7 d\u00f6ner', firstExplain: '40 y\u00fckselir.' },
+  });
+  assert.deepEqual(flip.event, { kind: 'flip', node: 2 });
+  for (const name of ['root', 'stale', 'broken', 'why']) assert.equal(name in flip, false, name);
+  assert.equal('why' in flip.tr, false);
 });

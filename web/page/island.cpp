@@ -10,8 +10,10 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <new>
 #include <string_view>
+#include <unordered_map>
 
 namespace page {
 
@@ -133,13 +135,14 @@ void GzipMembers::cut() {
 }
 
 // What a reference in the page's words stands for: the letter after '^'
-// and the key it gives at a step.
+// and the number it gives at a step.
 struct Reference {
     char letter;
-    std::string key;
+    std::string number;
 };
 
-// The step's references: the inserted key, then the keys at the cursors.
+// The step's references: the inserted key, the keys at the cursors, then
+// the number of keys in the tree the insertion leaves (one per node so far).
 std::vector<Reference> referencesOf(const steps::Insertion& insertion, const steps::Step& step,
                                     const std::vector<int>& keys) {
     static constexpr std::array<char, 4> kLetters{'c', 'p', 'g', 'G'};  // by steps::Cursor
@@ -151,6 +154,7 @@ std::vector<Reference> referencesOf(const steps::Insertion& insertion, const ste
                                   std::to_string(keys[static_cast<std::size_t>(node)])});
         }
     }
+    references.push_back({'n', std::to_string(insertion.node + 1)});
     return references;
 }
 
@@ -175,7 +179,7 @@ std::string withReferences(const std::string& text, const std::vector<Reference>
         }
         const std::string_view number(text.data() + i, end - i);
         const auto found = std::find_if(references.begin(), references.end(),
-                                        [&](const Reference& r) { return r.key == number; });
+                                        [&](const Reference& r) { return r.number == number; });
         if (found == references.end()) {
             out.append(number);
         } else {
@@ -187,30 +191,194 @@ std::string withReferences(const std::string& text, const std::vector<Reference>
     return out;
 }
 
-// An insertion's words as the page carries them (withReferences).
-std::vector<steps::StepWords> pageWords(std::vector<steps::StepWords> words,
-                                        const steps::Insertion& insertion,
-                                        const std::vector<int>& keys) {
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::vector<Reference> references = referencesOf(insertion, insertion.steps[i], keys);
-        for (std::string* text : {&words[i].title, &words[i].explain, &words[i].why,
-                                  &words[i].firstTitle, &words[i].firstExplain}) {
-            *text = withReferences(*text, references);
+// The items of a JSON array, appended one at a time.
+class Items {
+public:
+    // The text to append the next item to.
+    std::string& next() {
+        if (count_++ > 0) {
+            text_ += ',';
         }
+        return text_;
     }
-    return words;
+    std::size_t size() const { return count_; }
+    // Appends ,"NAME":[ITEMS] to `out`.
+    void appendTo(std::string& out, const char* name) const {
+        out += ",\"";
+        out += name;
+        out += "\":[";
+        out += text_;
+        out += ']';
+    }
+
+private:
+    std::string text_;
+    std::size_t count_ = 0;
+};
+
+// A member's insertions, gathered by kind so that zlib meets like beside
+// like (docs/recording-json.md, "In the page"): a column of each of the
+// steps' facts, one item a step, and the words as one phrase a step, each
+// phrase a row of numbers of distinct texts.
+class Member {
+public:
+    // Adds an insertion with its words in every language.
+    void add(const steps::Explained& told, const std::vector<int>& keys);
+    bool empty() const { return checked_.size() == 0; }
+    // The member's JSON object.
+    std::string json() const;
+
+private:
+    // The facts, then the words, of the insertion's step i.
+    void addFacts(const steps::Insertion& insertion, std::size_t i);
+    void addWords(const steps::Explained& told, std::size_t i,
+                  const std::vector<Reference>& references);
+    int textNumber(const std::string& text);
+
+    std::vector<const char*> translations_;  // their languages
+    Items checked_;                          // one item an insertion
+    Items line_, cursors_, changes_, root_, stale_, broken_, event_, words_;  // one a step
+    std::map<std::vector<int>, std::size_t> phrases_;
+    Items phraseItems_;
+    std::unordered_map<std::string, int> texts_;
+    Items textItems_;
+};
+
+void Member::add(const steps::Explained& told, const std::vector<int>& keys) {
+    if (empty()) {
+        std::transform(told.translations.begin(), told.translations.end(),
+                       std::back_inserter(translations_),
+                       [](const steps::Translation& translation) { return translation.lang; });
+    }
+    const steps::Insertion& insertion = told.insertion;
+    checked_.next() += insertion.rulesChecked ? "true" : "false";
+    for (std::size_t i = 0; i < insertion.steps.size(); ++i) {
+        addFacts(insertion, i);
+        addWords(told, i, referencesOf(insertion, insertion.steps[i], keys));
+    }
 }
 
-// The insertion's words in the other languages, as the page carries them.
-std::vector<steps::Translation> pageTranslations(const steps::Explained& told,
-                                                 const std::vector<int>& keys) {
-    std::vector<steps::Translation> translations;
-    std::transform(told.translations.begin(), told.translations.end(),
-                   std::back_inserter(translations), [&](const steps::Translation& translation) {
-                       return steps::Translation{
-                           translation.lang, pageWords(translation.words, told.insertion, keys)};
-                   });
-    return translations;
+// The cursors: [] when they are the step before's; the new current alone
+// when the others each took the place of the one below; else all four.
+void appendCursors(std::string& out, const std::array<int, 4>& cursors,
+                   const std::array<int, 4>* before) {
+    if (before != nullptr && *before == cursors) {
+        out += "[]";
+    } else if (before != nullptr &&
+               std::equal(cursors.begin() + 1, cursors.end(), before->begin())) {
+        steps::appendNode(out, cursors[steps::kCurrent]);
+    } else {
+        steps::appendCursorArray(out, cursors);
+    }
+}
+
+bool anyOf(const std::array<bool, 4>& cursors) {
+    return std::find(cursors.begin(), cursors.end(), true) != cursors.end();
+}
+
+void Member::addFacts(const steps::Insertion& insertion, std::size_t i) {
+    const steps::Step& step = insertion.steps[i];
+    std::string& line = line_.next();
+    if (step.line) {
+        steps::appendJsonString(line, *step.line);
+    } else {
+        line += "null";
+    }
+    appendCursors(cursors_.next(), step.cursors,
+                  i == 0 ? nullptr : &insertion.steps[i - 1].cursors);
+    steps::appendChangeArrays(changes_.next(), step.changes);
+    steps::appendNode(root_.next(), step.root.value_or(steps::kNoNode));
+    std::string& stale = stale_.next();
+    if (anyOf(step.stale)) {
+        steps::appendCursorNames(stale, step.stale);
+    } else {
+        stale += "null";
+    }
+    std::string& broken = broken_.next();
+    if (insertion.rulesChecked && step.broken != TreeRule::None) {
+        steps::appendBroken(broken, step.broken, step.brokenAt);
+    } else {
+        broken += "null";
+    }
+    std::string& event = event_.next();
+    if (!step.event) {
+        event += "null";
+        return;
+    }
+    steps::appendEventHead(event, *step.event);
+    if (step.event->kind == steps::EventKind::Double) {
+        event += ",\"first\":";
+        steps::appendChangeArrays(event, step.event->firstRotation);
+        event += ",\"firstCursors\":";
+        steps::appendCursorArray(event, step.event->firstCursors);
+        if (anyOf(step.event->firstStale)) {
+            event += ",\"firstStale\":";
+            steps::appendCursorNames(event, step.event->firstStale);
+        }
+    }
+    event += '}';
+}
+
+// A step's phrase: for its own words and then each translation's, the
+// numbers of the texts of its title, explanation, why, and the first
+// half's title and explanation; -1 (null) for words the step has not.
+void Member::addWords(const steps::Explained& told, std::size_t i,
+                      const std::vector<Reference>& references) {
+    std::vector<int> phrase;
+    const auto addLanguage = [&](const steps::StepWords& words) {
+        for (const std::string* text :
+             {&words.title, &words.explain, &words.why, &words.firstTitle, &words.firstExplain}) {
+            const bool optional = text != &words.title && text != &words.explain;
+            phrase.push_back(
+                optional && text->empty() ? -1 : textNumber(withReferences(*text, references)));
+        }
+    };
+    addLanguage(told.words[i]);
+    for (const steps::Translation& translation : told.translations) {
+        addLanguage(translation.words[i]);
+    }
+    const auto [at, added] = phrases_.try_emplace(phrase, phrases_.size());
+    if (added) {
+        std::string& row = phraseItems_.next();
+        row += '[';
+        for (std::size_t t = 0; t < phrase.size(); ++t) {
+            row += t == 0 ? "" : ",";
+            steps::appendNode(row, phrase[t]);
+        }
+        row += ']';
+    }
+    words_.next() += std::to_string(at->second);
+}
+
+int Member::textNumber(const std::string& text) {
+    const auto [at, added] = texts_.try_emplace(text, static_cast<int>(texts_.size()));
+    if (added) {
+        steps::appendJsonString(textItems_.next(), text);
+    }
+    return at->second;
+}
+
+std::string Member::json() const {
+    std::string json = "{\"translations\":[";
+    for (std::size_t i = 0; i < translations_.size(); ++i) {
+        json += i == 0 ? "\"" : ",\"";
+        json += translations_[i];
+        json += '"';
+    }
+    json += ']';
+    checked_.appendTo(json, "checked");
+    line_.appendTo(json, "line");
+    cursors_.appendTo(json, "cursors");
+    changes_.appendTo(json, "changes");
+    root_.appendTo(json, "root");
+    stale_.appendTo(json, "stale");
+    broken_.appendTo(json, "broken");
+    event_.appendTo(json, "event");
+    words_.appendTo(json, "words");
+    phraseItems_.appendTo(json, "phrases");
+    textItems_.appendTo(json, "texts");
+    json += '}';
+    return json;
 }
 
 // The index, gathered as the insertions are written (island.hpp).
@@ -285,26 +453,22 @@ void writePlain(steps::Sink& island, const std::vector<int>& keys, const Record&
     json.end();
 }
 
-// The insertions in gzip members of kGroup, each member the JSON array of
-// its insertions, one a line.
+// The insertions in gzip members of kGroup, each member the JSON object
+// of its insertions (Member).
 std::vector<std::size_t> writeEncoded(steps::Sink& island, const std::vector<int>& keys,
                                       const Record& record, Index& index) {
     GzipMembers gzip(island);
+    Member member;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const steps::Explained told = record(keys[i]);
         index.add(told.insertion);
-        std::string text = i % kGroup == 0 ? "[\n" : ",\n";
-        steps::appendInsertion(text, told.insertion, pageWords(told.words, told.insertion, keys),
-                               steps::StepForm::Page, pageTranslations(told, keys));
+        member.add(told, keys);
         if ((i + 1) % kGroup == 0 || i + 1 == keys.size()) {
-            text += "\n]";
-        }
-        gzip.write(text);
-        if ((i + 1) % kGroup == 0) {
+            gzip.write(member.json());
             gzip.cut();
+            member = Member();
         }
     }
-    gzip.cut();
     return gzip.members();
 }
 

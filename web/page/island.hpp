@@ -4,11 +4,12 @@
 // The page carries two islands. #rbtree-steps holds the insertions: up to
 // kPlainIslandKeys keys the JSON of steps::JsonWriter itself; past that
 // (data-encoding="gzip base64") base64 text made of gzip members, one for
-// every kGroup insertions, each of which decodes alone to a JSON array of
-// its insertions, so that the page decodes only the members of the
-// insertions shown. Each member is padded to a multiple of three bytes (by a
-// comment in its gzip header), so that its base64 text neither starts nor
-// ends inside a base64 quantum and a slice of the island decodes by itself.
+// every kGroup insertions, each of which decodes alone to a JSON object of
+// its insertions' steps, their facts and words gathered by kind, so that
+// the page decodes only the members of the insertions shown. Each member
+// is padded to a multiple of three bytes (by a comment in its gzip
+// header), so that its base64 text neither starts nor ends inside a base64
+// quantum and a slice of the island decodes by itself.
 //
 // #rbtree-index, plain JSON gathered while the insertions are written, holds
 // what the page needs before it decodes any: each insertion's number of
@@ -33,11 +34,13 @@ namespace page {
 // of it).
 constexpr std::size_t kPlainIslandKeys = 100;
 
-// Insertions per gzip member: compressed alone, a single insertion's steps
-// take about twice the bytes they take among their neighbours. At 10,000
-// random keys 64 make the members 6% smaller than 32 did, 128 another 3%,
-// for twice as much again to decode when a member is first shown.
-constexpr std::size_t kGroup = 64;
+// Insertions per gzip member: a member holds each text and phrase of its
+// words once, so the more insertions share them the fewer bytes each
+// takes. At 10,000 random keys 128 make the island 13% smaller than 64,
+// for a member twice as large to decode when one of its insertions is
+// first shown (its JSON is parsed whole, its insertions unpacked one at a
+// time as they are shown).
+constexpr std::size_t kGroup = 128;
 
 // zlib's level for the members: at 10,000 keys level 6 writes the page in
 // about 0.6 of level 9's CPU time for 1.8% more bytes, level 4 in 0.5 of

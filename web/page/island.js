@@ -1,13 +1,14 @@
 // Reads the recording the page carries (web/page/island.hpp writes it).
 // #rbtree-steps holds the insertions: the JSON of rbtree-show --format json,
 // or, with data-encoding="gzip base64", gzip members of `group` insertions,
-// each of which decodes alone to the JSON array of its insertions.
+// each of which decodes alone to one JSON object of its insertions' steps
+// (unpack).
 // #rbtree-index holds what is needed before any is decoded: each
 // insertion's number of steps and the tree it leaves; for an encoded island
 // also the members' lengths, the keys and the names, and then the index is
 // itself one gzip member in base64. The page decodes a member when one of
 // its insertions is shown, with the browser's own DecompressionStream.
-import { LANGUAGES } from './words.js';
+import { CURSORS } from './cursors.js';
 
 export const ENCODING = 'gzip base64';
 
@@ -46,52 +47,98 @@ function readMembers(text, index) {
   const { keys } = index;
   const insertions = keys.map((key, node) => ({ key, node, steps: new Array(index.steps[node]) }));
   for (const [at, names] of Object.entries(index.names)) insertions[at].names = names;
-  const decoding = new Map();  // member -> the promise of its insertions
+  const decoding = new Map();  // member -> the promise of its JSON, parsed
+  const decoded = new Map();   // member -> its JSON, parsed
+  const fill = (member, i) => Object.assign(insertions[i], unpack(member, i - i % index.group, i, index));
   const load = (i) => {
     const m = Math.floor(i / index.group);
+    if (decoded.has(m)) {
+      fill(decoded.get(m), i);
+      return null;
+    }
     if (!decoding.has(m)) {
       decoding.set(m, gunzip(text.slice(starts[m], starts[m + 1])).then((json) => {
-        for (const insertion of JSON.parse(json)) Object.assign(insertions[insertion.node], expand(insertion, keys));
+        decoded.set(m, JSON.parse(json));
+        return decoded.get(m);
       }));
     }
-    return decoding.get(m);
+    return decoding.get(m).then((member) => fill(member, i));
   };
   return { keys, insertions, counts: index.steps, trees: index.trees, load };
 }
 
 const LETTERS = ['c', 'p', 'g', 'G'];  // a reference to the key at current, parent, grand, great
-const REFERENCE = /\^([kcpgG^])/g;
+const REFERENCE = /\^([kcpgGn^])/g;
+const WORD_NAMES = ['title', 'explain', 'why', 'firstTitle', 'firstExplain'];
 
-// An insertion of a member as the JSON has it. The members write each step
-// denser (island.cpp): its cursors as the new current alone when the
-// others each took the place of the one below; a change as [node, color,
-// left, right]; the title as its length when it begins the explanation;
-// and in the words, the inserted key as ^k, the keys at the cursors as ^c,
-// ^p, ^g, ^G, and a ^ as ^^, in the words of every language.
-export function expand(insertion, keys) {
-  let cursors = [null, null, null, null];
-  for (const step of insertion.steps) {
-    cursors = Array.isArray(step.cursors) ? step.cursors : [step.cursors, ...cursors.slice(0, 3)];
-    const given = { k: insertion.key, '^': '^' };
-    LETTERS.forEach((letter, i) => { if (cursors[i] !== null) given[letter] = keys[cursors[i]]; });
-    const words = (text) => text.replace(REFERENCE, (_, letter) => String(given[letter]));
-    step.cursors = { current: cursors[0], parent: cursors[1], grand: cursors[2], great: cursors[3] };
-    step.changes = step.changes.map(([node, color, left, right]) => ({ node, color, left, right }));
-    const title = typeof step.title === 'number' ? step.explain.slice(0, step.title) : step.title;
-    step.explain = words(step.explain);
-    step.title = words(title);
-    if (step.why !== undefined) step.why = words(step.why);
-    if (step.event && step.event.kind === 'double') {
-      step.event.firstTitle = words(step.event.firstTitle);
-      step.event.firstExplain = words(step.event.firstExplain);
-    }
-    for (const told of LANGUAGES.map((lang) => step[lang]).filter((told) => told !== undefined)) {
-      for (const name of ['title', 'explain', 'why', 'firstTitle', 'firstExplain']) {
-        if (told[name] !== undefined) told[name] = words(told[name]);
-      }
+// Insertion `node` as the JSON has it, {checked?, steps}, from the member
+// (island.cpp) that holds the insertions from `first` on: each step's
+// facts from the member's columns and its words from its phrase. A step's
+// cursors are all four, [] for the step before's, or the new current alone
+// with the others each moved down one place; a change is [node, color,
+// left, right]. A phrase is a row of text numbers, five for each language
+// (the recording's own, then the member's translations), null where the
+// step has no such words; in the texts ^k stands for the inserted key, ^c
+// ^p ^g ^G for the keys at the cursors, ^n for the number of keys in the
+// tree the insertion leaves, ^^ for ^. The index gives each insertion's
+// number of steps and the keys. Only the insertion asked for is unpacked.
+export function unpack(member, first, node, index) {
+  const { keys } = index;
+  let at = 0;
+  for (let i = first; i < node; ++i) at += index.steps[i];
+  const steps = [];
+  let cursors = null;
+  for (let s = 0; s < index.steps[node]; ++s, ++at) {
+    cursors = cursorsOf(member.cursors[at], cursors);
+    const given = { k: keys[node], n: node + 1, '^': '^' };
+    LETTERS.forEach((letter, c) => { if (cursors[c] !== null) given[letter] = keys[cursors[c]]; });
+    const [own, ...translations] = wordsOf(member.phrases[member.words[at]], member.texts, given);
+    steps.push(memberStep(member, at, cursors, own, translations));
+  }
+  return member.checked[node - first] ? { steps } : { checked: false, steps };
+}
+
+function cursorsOf(given, before) {
+  if (Array.isArray(given)) return given.length === 4 ? given : before;
+  return [given, ...before.slice(0, 3)];
+}
+
+// For each language of a phrase, its words: {title, explain, why?, firstTitle?, firstExplain?}.
+function wordsOf(phrase, texts, given) {
+  const told = [];
+  for (let at = 0; at < phrase.length; at += WORD_NAMES.length) {
+    const words = {};
+    WORD_NAMES.forEach((name, w) => {
+      const number = phrase[at + w];
+      if (number !== null) words[name] = texts[number].replace(REFERENCE, (_, letter) => String(given[letter]));
+    });
+    told.push(words);
+  }
+  return told;
+}
+
+const changeOf = ([node, color, left, right]) => ({ node, color, left, right });
+const cursorObject = (cursors) => Object.fromEntries(CURSORS.map((name, c) => [name, cursors[c]]));
+
+function memberStep(member, at, cursors, own, translations) {
+  const step = { line: member.line[at], cursors: cursorObject(cursors), changes: member.changes[at].map(changeOf),
+    title: own.title, explain: own.explain };
+  if (own.why !== undefined) step.why = own.why;
+  for (const name of ['root', 'stale', 'broken']) {
+    if (member[name][at] !== null) step[name] = member[name][at];
+  }
+  const event = member.event[at] && { ...member.event[at] };
+  if (event) {
+    step.event = event;
+    if (event.first !== undefined) {
+      event.first = event.first.map(changeOf);
+      event.firstCursors = cursorObject(event.firstCursors);
+      event.firstTitle = own.firstTitle;
+      event.firstExplain = own.firstExplain;
     }
   }
-  return insertion;
+  member.translations.forEach((lang, t) => { step[lang] = translations[t]; });
+  return step;
 }
 
 // The bytes go straight into the stream: a Blob's stream would be read

@@ -127,7 +127,6 @@ EMSCRIPTEN_KEEPALIVE const char* rbtree_record(int at) {
     reply.clear();
     const steps::Insertion insertion = replayer->insert(keys[target]);
     steps::appendInsertion(reply, insertion, steps::explain(insertion, replayer->names()),
-                           steps::StepForm::Document,
                            steps::translate(insertion, replayer->names()));
     ++recorded;
     return reply.c_str();
