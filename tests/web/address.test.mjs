@@ -4,7 +4,7 @@
 // valid percent-encoding is reported, not thrown.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { noFirstHalf, openAddress, readAddress, stepAddress, stepless } from '../../web/page/address.js';
+import { addressedInsertion, noFirstHalf, openAddress, readAddress, stepAddress, stepless } from '../../web/page/address.js';
 import { speak } from '../../web/page/words.js';
 import { Replay } from '../../web/page/replay.js';
 import { recording321 } from './fixture.mjs';
@@ -38,6 +38,19 @@ test('an address names the step it says, ends taken as the nearest end, unreadab
   ];
   for (const [hash, at] of cases) {
     assert.equal(stepOf(hash), at, hash || 'no address');
+  }
+});
+
+// A large page decodes the insertion an address opens before its steps are
+// at hand: from the address and the number of insertions alone, it must be
+// the insertion of the step openAddress then opens.
+test('the insertion an address opens is known before the steps are', () => {
+  const hashes = ['#step=1', '#step=2', '#step=3.9', '#step=0', '#step=-1', '#step=99', '#step=2.0', '#step=2.999',
+    '#step=0.8', '#keys=3,2,1&step=3.4', '', '#nonsense', '#step=', '#step=abc', '#step=1.2.3', '#step=3.9a',
+    '#step=2x', '#lang=tr&step=3'];
+  for (const hash of hashes) {
+    const at = openAddress(hash, replay).at ?? 0;
+    assert.equal(addressedInsertion(hash, replay.insertions.length), replay.insertionAt(at), hash || 'no address');
   }
 });
 

@@ -142,7 +142,7 @@ export function openAddress(hash, replay) {
     return { at: 0, half: false, warnings };
   }
   const insertions = replay.insertions.length;
-  const insertion = Math.max(1, Math.min(insertions, step.insertion));
+  const insertion = nearestInsertion(step.insertion, insertions);
   if (insertion !== step.insertion) {
     const end = insertion === 1 ? 'first' : 'last';
     warnings.push(say(`address.insertion.${end}`, { step: step.written, insertion }));
@@ -154,4 +154,18 @@ export function openAddress(hash, replay) {
     warnings.push(say(`address.index.${end}`, { step: step.written, insertion, steps: counted(count, 'count.step') }));
   }
   return { at: replay.starts[insertion - 1] + index - 1, half: step.half, warnings };
+}
+
+// The insertion (from 0) of the step that `hash` opens in a recording of
+// `count` insertions, as openAddress finds it, known before the recording's
+// steps are: the first when the address names no step. Precondition:
+// count > 0.
+export function addressedInsertion(hash, count) {
+  const { step } = readAddress(hash);
+  return step === null || step.insertion === null ? 0 : nearestInsertion(step.insertion, count) - 1;
+}
+
+// The insertion (from 1) of 1..count nearest to `insertion`.
+function nearestInsertion(insertion, count) {
+  return Math.max(1, Math.min(count, insertion));
 }

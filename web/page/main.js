@@ -1,6 +1,7 @@
 // The stepper page: shows the recording that the page carries in
 // #rbtree-steps, at the step its address names.
 import { $ } from './dom.js';
+import { addressedInsertion } from './address.js';
 import { readIsland } from './island.js';
 import { Stepper } from './stepper.js';
 import { Practice } from './practice.js';
@@ -10,9 +11,21 @@ const opened = location.hash;  // before load() writes the address of its first 
 const stepper = new Stepper();
 openLanguage(opened, stepper);
 new Practice(stepper);
-// Straight to the step the address names: a large recording then unpacks
-// and draws only that step's insertion, not the first one as well.
-// A large page's index is compressed: the page starts once it is decoded.
-readIsland($('rbtree-steps'), $('rbtree-index'))
+
+// The recording, with the insertion the address opens at hand: a large
+// page decodes its index, then only the member that holds that insertion,
+// and then unpacks and draws only that insertion.
+async function opening() {
+  const data = await readIsland($('rbtree-steps'), $('rbtree-index'));
+  if (data.load) await data.load(addressedInsertion(opened, data.keys.length));
+  return data;
+}
+
+// While a large page decodes, the browser would lay out and paint the page
+// without its step, work that drawing the step then does over again: the
+// page is not rendered until then.
+document.body.hidden = true;
+opening()
+  .finally(() => { document.body.hidden = false; })
   .then((data) => stepper.load(data, (replay) => stepper.addressed(opened, replay) ?? 0))
   .then(() => { document.body.dataset.ready = 'true'; });
