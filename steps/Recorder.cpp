@@ -278,7 +278,7 @@ void Recorder::recordStep(Insertion& insertion, TraceLine kind, std::optional<st
     step.kind = kind;
     step.line = std::move(line);
     step.cursors = cursorsNow();
-    std::vector<std::optional<NodeState>> before = collectChanges(step, insertion.key);
+    const std::vector<std::optional<NodeState>>& before = collectChanges(step, insertion.key);
     markStale(step);
     findEvent(step, insertion, before);
     checkRules(step);
@@ -291,10 +291,10 @@ void Recorder::recordStep(Insertion& insertion, TraceLine kind, std::optional<st
 // Compares the nodes on the search path of the key being inserted, and
 // their children, with what the last step saw; records and adopts every
 // difference. Returns each changed node's earlier state, or none for a node
-// that was not in the tree.
-std::vector<std::optional<NodeState>> Recorder::collectChanges(Step& step, int key) {
+// that was not in the tree (valid until the next call).
+const std::vector<std::optional<NodeState>>& Recorder::collectChanges(Step& step, int key) {
     ++visit_;
-    std::vector<std::optional<NodeState>> before;
+    before_.clear();
     const auto compare = [&](const TreeNode* node) {
         const int number = numberOf(node);
         if (number == kNoNode || known_[number].seen == visit_) {
@@ -311,7 +311,7 @@ std::vector<std::optional<NodeState>> Recorder::collectChanges(Step& step, int k
         const NodeState now = stateOf(node);
         if (!known.linked || known.state != now) {
             step.changes.push_back({number, now});
-            before.push_back(known.linked ? std::optional<NodeState>(known.state) : std::nullopt);
+            before_.push_back(known.linked ? std::optional<NodeState>(known.state) : std::nullopt);
         }
     };
     TreeNode* top = tree_.Kok();
@@ -340,7 +340,7 @@ std::vector<std::optional<NodeState>> Recorder::collectChanges(Step& step, int k
     if (root_ != kNoNode) {
         known_[root_].parent = kNoNode;
     }
-    return before;
+    return before_;
 }
 
 // A cursor is stale when it is not the parent of the cursor below it: at

@@ -118,7 +118,7 @@ private:
     void recordAround(Insertion& insertion) const;
     void recordStep(Insertion& insertion, TraceLine kind, std::optional<std::string> line,
                     const StepObserver& observer);
-    std::vector<std::optional<NodeState>> collectChanges(Step& step, int key);
+    const std::vector<std::optional<NodeState>>& collectChanges(Step& step, int key);
     void markStale(Step& step) const;
     void findEvent(Step& step, const Insertion& insertion,
                    const std::vector<std::optional<NodeState>>& before);
@@ -151,7 +151,8 @@ private:
         bool linked = false;   // reached from the root at some step
         unsigned seen = 0;     // the step at which collectChanges last compared it
     };
-    std::vector<Known> known_;  // by node number
+    std::vector<Known> known_;                      // by node number
+    std::vector<std::optional<NodeState>> before_;  // collectChanges()'s
     unsigned visit_ = 0;
     std::array<int, 4> lastCursors_{kNoNode, kNoNode, kNoNode, kNoNode};
     int root_ = kNoNode;

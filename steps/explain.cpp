@@ -37,6 +37,9 @@ public:
 
 private:
     const Step& step() const { return insertion_.steps[at_]; }
+    void sayInto(std::string& out, Phrase phrase, std::initializer_list<Slot> slots) const {
+        appendFilled(out, phrases_.text(phrase), slots, phrases_.inflected);
+    }
     std::string say(Phrase phrase, std::initializer_list<Slot> slots = {}) const {
         return fill(phrases_.text(phrase), slots, phrases_.inflected);
     }
@@ -66,27 +69,43 @@ private:
         }
         return out;
     }
-    void tell(const std::string& sentence) {
+    // A sentence of the explanation, written straight into it. The title's
+    // parts and the comparison below go into strings kept from step to
+    // step: a phrase is not made as a string of its own and then copied.
+    void tell(Phrase phrase, std::initializer_list<Slot> slots = {}) {
         std::string& text = words_.explain;
         if (!text.empty()) {
             text += ' ';
         }
-        text += sentence;
+        sayInto(text, phrase, slots);
+    }
+    // What the trace line does, for the title.
+    void act(Phrase phrase, std::initializer_list<Slot> slots = {}) {
+        action_.clear();
+        sayInto(action_, phrase, slots);
     }
     // The title's part for what changed: the first that is said wins.
+    void titleEvent(Phrase phrase, std::initializer_list<Slot> slots = {}) {
+        if (event_.empty()) {
+            sayInto(event_, phrase, slots);
+        }
+    }
     void titleEvent(const std::string& words) {
         if (event_.empty()) {
             event_ = words;
         }
     }
     // How the key being inserted compares with a node's: the reason for a
-    // step to the left or right.
-    std::string comparison(int number) const {
+    // step to the left or right. Valid until the next call.
+    std::string_view comparison(int number) {
         const Phrase phrase = insertion_.key < keyOf(number)    ? Phrase::KeyLess
                               : insertion_.key == keyOf(number) ? Phrase::KeyEqual
                                                                 : Phrase::KeyGreater;
-        return say(phrase, {{"key", std::to_string(insertion_.key)},
-                            {"other", std::to_string(keyOf(number))}});
+        comparison_.clear();
+        sayInto(
+            comparison_, phrase,
+            {{"key", std::to_string(insertion_.key)}, {"other", std::to_string(keyOf(number))}});
+        return comparison_;
     }
     // The rotation that mends the red link broken at this step: the next
     // one the insertion makes, from this step on.
@@ -101,7 +120,7 @@ private:
     }
 
     StepWords describeStep();
-    std::vector<std::optional<NodeState>> applyChanges();
+    const std::vector<std::optional<NodeState>>& applyChanges();
     void describeChanges(const std::vector<std::optional<NodeState>>& before);
     void describeRotation();
     void describeFirstHalf(int g, int p, int x);
@@ -120,8 +139,10 @@ private:
     std::size_t at_ = 0;  // the step described
     int rootBefore_ = kNoNode;
     StepWords words_;
-    std::string event_;   // what changed, for the title
-    std::string action_;  // what the trace line does, for the title
+    std::string event_;                             // what changed, for the title
+    std::string action_;                            // what the trace line does, for the title
+    std::string comparison_;                        // comparison()'s words
+    std::vector<std::optional<NodeState>> before_;  // applyChanges()'s
 };
 
 // Hands out the step's words, which leaves words_ empty for the next step.
@@ -149,21 +170,22 @@ StepWords Explainer::describeStep() {
 }
 
 // Takes in the step's changes; returns each changed node's state before,
-// none for the new node, reached for the first time.
-std::vector<std::optional<NodeState>> Explainer::applyChanges() {
-    std::vector<std::optional<NodeState>> before;
+// none for the new node, reached for the first time (valid until the next
+// call).
+const std::vector<std::optional<NodeState>>& Explainer::applyChanges() {
+    before_.clear();
     for (const Change& change : step().changes) {
         std::optional<NodeState>& known = nodes_[static_cast<std::size_t>(change.node)];
-        before.push_back(known);
+        before_.push_back(known);
         known = change.state;
     }
-    return before;
+    return before_;
 }
 
 void Explainer::describeChanges(const std::vector<std::optional<NodeState>>& before) {
     if (rootBefore_ == kNoNode && root_ != kNoNode) {
-        tell(say(Phrase::EmptyTreeRoot, {{"root", name(root_)}}));
-        titleEvent(say(Phrase::TitleEmptyTreeRoot, {{"root", name(root_)}}));
+        tell(Phrase::EmptyTreeRoot, {{"root", name(root_)}});
+        titleEvent(Phrase::TitleEmptyTreeRoot, {{"root", name(root_)}});
     }
     bool rotated = false;
     std::vector<int> red;
@@ -184,10 +206,10 @@ void Explainer::describeChanges(const std::vector<std::optional<NodeState>>& bef
             if (linkedLeft || linkedRight) {
                 const std::string linked = name(newNode);
                 const std::string parent = name(change.node);
-                tell(say(linkedLeft ? Phrase::LinkedLeft : Phrase::LinkedRight,
-                         {{"node", linked}, {"parent", parent}}));
-                titleEvent(say(linkedLeft ? Phrase::TitleLinkedLeft : Phrase::TitleLinkedRight,
-                               {{"node", linked}, {"parent", parent}}));
+                tell(linkedLeft ? Phrase::LinkedLeft : Phrase::LinkedRight,
+                     {{"node", linked}, {"parent", parent}});
+                titleEvent(linkedLeft ? Phrase::TitleLinkedLeft : Phrase::TitleLinkedRight,
+                           {{"node", linked}, {"parent", parent}});
             } else {
                 rotated = true;
             }
@@ -213,45 +235,46 @@ void Explainer::describeRotation() {
     const int g = previous[kGrand];
     const int top = cursor(kCurrent);
     if (x == kNoNode || p == kNoNode || g == kNoNode || top == kNoNode) {
-        tell(say(Phrase::Rotated));
-        titleEvent(say(Phrase::TitleRotation));
+        tell(Phrase::Rotated);
+        titleEvent(Phrase::TitleRotation);
         return;
     }
     // A subtree that changes parent: from under the new top to under `to`,
     // on the side of `to` that faces the top.
-    const auto moved = [&](int from, int to) {
+    const auto tellMoved = [&](int from, int to) {
         const int child = innerChild(top, to);
         const bool left = !isLeftOf(top, to);
         if (child == kNoNode) {
-            return say(left ? Phrase::NothingBetweenLeft : Phrase::NothingBetweenRight,
-                       {{"from", name(from)}, {"to", name(to)}});
+            tell(left ? Phrase::NothingBetweenLeft : Phrase::NothingBetweenRight,
+                 {{"from", name(from)}, {"to", name(to)}});
+        } else {
+            tell(left ? Phrase::MovesAsLeftChild : Phrase::MovesAsRightChild,
+                 {{"child", name(child)}, {"from", name(from)}, {"to", name(to)}});
         }
-        return say(left ? Phrase::MovesAsLeftChild : Phrase::MovesAsRightChild,
-                   {{"child", name(child)}, {"from", name(from)}, {"to", name(to)}});
     };
     if (top == p) {
-        tell(say(isLeftOf(p, g) ? Phrase::SingleRotationLeft : Phrase::SingleRotationRight,
-                 {{"g", name(g)}, {"p", name(p)}, {"x", name(x)}}));
-        tell(moved(p, g));
-        titleEvent(say(Phrase::TitleSingleRotation, {{"g", name(g)}}));
+        tell(isLeftOf(p, g) ? Phrase::SingleRotationLeft : Phrase::SingleRotationRight,
+             {{"g", name(g)}, {"p", name(p)}, {"x", name(x)}});
+        tellMoved(p, g);
+        titleEvent(Phrase::TitleSingleRotation, {{"g", name(g)}});
     } else if (top == x) {
-        tell(say(Phrase::DoubleRotation, {{"g", name(g)}, {"p", name(p)}, {"x", name(x)}}));
+        tell(Phrase::DoubleRotation, {{"g", name(g)}, {"p", name(p)}, {"x", name(x)}});
         if (innerChild(top, p) == kNoNode && innerChild(top, g) == kNoNode) {
-            tell(say(Phrase::NothingToHandOn, {{"x", name(x)}}));
+            tell(Phrase::NothingToHandOn, {{"x", name(x)}});
         } else {
-            tell(moved(x, p));
-            tell(moved(x, g));
+            tellMoved(x, p);
+            tellMoved(x, g);
         }
-        titleEvent(say(Phrase::TitleDoubleRotation, {{"g", name(g)}}));
+        titleEvent(Phrase::TitleDoubleRotation, {{"g", name(g)}});
         if (step().event && step().event->kind == EventKind::Double) {
             describeFirstHalf(g, p, x);
         }
     } else {
-        tell(say(Phrase::RotationLifts, {{"top", name(top)}}));
-        titleEvent(say(Phrase::TitleRotation));
+        tell(Phrase::RotationLifts, {{"top", name(top)}});
+        titleEvent(Phrase::TitleRotation);
     }
     if (rootBefore_ != root_) {
-        tell(say(Phrase::NewRoot, {{"top", name(top)}}));
+        tell(Phrase::NewRoot, {{"top", name(top)}});
     }
 }
 
@@ -275,14 +298,14 @@ void Explainer::describeColors(const std::vector<int>& red, const std::vector<in
             return n == node(at).left || n == node(at).right;
         });
     if (!rotated && red.size() == 1 && red[0] == at && !black.empty() && blackAreChildren) {
-        tell(say(black.size() == 1 ? Phrase::FlipOneChild : Phrase::FlipChildren,
-                 {{"at", name(at)}, {"black", list(black)}}));
-        titleEvent(say(Phrase::TitleColorFlip, {{"at", name(at)}}));
+        tell(black.size() == 1 ? Phrase::FlipOneChild : Phrase::FlipChildren,
+             {{"at", name(at)}, {"black", list(black)}});
+        titleEvent(Phrase::TitleColorFlip, {{"at", name(at)}});
         return;
     }
     if (!rotated && red.empty() && black.size() == 1 && black[0] == root_) {
-        tell(say(Phrase::RootBlackAgain, {{"root", name(root_)}}));
-        titleEvent(say(Phrase::TitleRootBlackAgain, {{"root", name(root_)}}));
+        tell(Phrase::RootBlackAgain, {{"root", name(root_)}});
+        titleEvent(Phrase::TitleRootBlackAgain, {{"root", name(root_)}});
         return;
     }
     std::string clause;
@@ -297,7 +320,7 @@ void Explainer::describeColors(const std::vector<int>& red, const std::vector<in
             clause.empty() ? reds : say(Phrase::BlackAndRed, {{"black", clause}, {"red", reds}});
     }
     if (!clause.empty()) {
-        tell(say(Phrase::Sentence, {{"clause", clause}}));
+        tell(Phrase::Sentence, {{"clause", clause}});
         titleEvent(phrases_.capitalized(clause));
     }
 }
@@ -306,23 +329,23 @@ void Explainer::describeLine() {
     switch (step().kind) {
         case TraceLine::Return: {
             const std::size_t size = static_cast<std::size_t>(insertion_.node) + 1;
-            tell(say(size == 1 ? Phrase::ReturnsOneKey : Phrase::ReturnsKeys,
-                     {{"count", std::to_string(size)}}));
-            action_ = say(Phrase::ActionReturns);
+            tell(size == 1 ? Phrase::ReturnsOneKey : Phrase::ReturnsKeys,
+                 {{"count", std::to_string(size)}});
+            act(Phrase::ActionReturns);
             return;
         }
         case TraceLine::Begin: {
             const int here = cursor(kCurrent);
             if (here == kNoNode) {
-                tell(say(Phrase::BeginEmpty));
-                action_ = say(Phrase::ActionBeginEmpty);
+                tell(Phrase::BeginEmpty);
+                act(Phrase::ActionBeginEmpty);
                 return;
             }
-            tell(say(Phrase::BeginAtRoot, {{"here", name(here)}}));
+            tell(Phrase::BeginAtRoot, {{"here", name(here)}});
             if (cursor(kGreat) != kNoNode) {
-                tell(say(Phrase::GreatFromLastTime, {{"great", name(cursor(kGreat))}}));
+                tell(Phrase::GreatFromLastTime, {{"great", name(cursor(kGreat))}});
             }
-            action_ = say(Phrase::ActionBeginAtRoot, {{"here", name(here)}});
+            act(Phrase::ActionBeginAtRoot, {{"here", name(here)}});
             return;
         }
         case TraceLine::StepDown:
@@ -338,20 +361,20 @@ void Explainer::describeLine() {
         case TraceLine::PassEnd: {
             const int here = cursor(kCurrent);
             if (here == kNoNode) {
-                tell(say(Phrase::PassEndEmpty));
-                action_ = say(Phrase::ActionPassEndEmpty);
+                tell(Phrase::PassEndEmpty);
+                act(Phrase::ActionPassEndEmpty);
                 return;
             }
-            tell(say(step().stale[kParent] ? Phrase::PassEndAfterRotation : Phrase::PassEndAt,
-                     {{"here", name(here)}}));
-            action_ = say(Phrase::ActionPassEndAt, {{"here", name(here)}});
+            tell(step().stale[kParent] ? Phrase::PassEndAfterRotation : Phrase::PassEndAt,
+                 {{"here", name(here)}});
+            act(Phrase::ActionPassEndAt, {{"here", name(here)}});
             return;
         }
         case TraceLine::Unknown:
             break;
     }
-    tell(say(Phrase::UnknownLine));
-    action_ = say(Phrase::ActionUnknownLine, {{"line", step().line.value_or("")}});
+    tell(Phrase::UnknownLine);
+    act(Phrase::ActionUnknownLine, {{"line", step().line.value_or("")}});
 }
 
 // A step down the search path, and the end of the descent.
@@ -361,47 +384,47 @@ void Explainer::describeDescent() {
     if (step().kind == TraceLine::DescentOver) {
         const std::string newNode = name(insertion_.node);
         if (root_ == kNoNode) {
-            tell(say(Phrase::DescentOverEmpty, {{"new", newNode}}));
-            action_ = say(Phrase::ActionDescentOverEmpty);
+            tell(Phrase::DescentOverEmpty, {{"new", newNode}});
+            act(Phrase::ActionDescentOverEmpty);
             return;
         }
         const bool left = goesLeftOf(above);
-        tell(say(left ? Phrase::DescentOverLeft : Phrase::DescentOverRight,
-                 {{"new", newNode}, {"above", name(above)}, {"comparison", comparison(above)}}));
-        action_ = say(left ? Phrase::ActionDescentOverLeft : Phrase::ActionDescentOverRight,
-                      {{"new", newNode}, {"above", name(above)}});
+        tell(left ? Phrase::DescentOverLeft : Phrase::DescentOverRight,
+             {{"new", newNode}, {"above", name(above)}, {"comparison", comparison(above)}});
+        act(left ? Phrase::ActionDescentOverLeft : Phrase::ActionDescentOverRight,
+            {{"new", newNode}, {"above", name(above)}});
         return;
     }
     const bool left = goesLeftOf(above);
     if (here == kNoNode) {
-        tell(say(left ? Phrase::DownLeftToEmpty : Phrase::DownRightToEmpty,
-                 {{"above", name(above)}, {"comparison", comparison(above)}}));
-        action_ = say(left ? Phrase::ActionDownLeftToEmpty : Phrase::ActionDownRightToEmpty,
-                      {{"above", name(above)}});
+        tell(left ? Phrase::DownLeftToEmpty : Phrase::DownRightToEmpty,
+             {{"above", name(above)}, {"comparison", comparison(above)}});
+        act(left ? Phrase::ActionDownLeftToEmpty : Phrase::ActionDownRightToEmpty,
+            {{"above", name(above)}});
         return;
     }
-    tell(say(left ? Phrase::DownLeftTo : Phrase::DownRightTo,
-             {{"above", name(above)}, {"here", name(here)}, {"comparison", comparison(above)}}));
-    action_ = say(left ? Phrase::ActionDownLeftTo : Phrase::ActionDownRightTo,
-                  {{"above", name(above)}, {"here", name(here)}});
+    tell(left ? Phrase::DownLeftTo : Phrase::DownRightTo,
+         {{"above", name(above)}, {"here", name(here)}, {"comparison", comparison(above)}});
+    act(left ? Phrase::ActionDownLeftTo : Phrase::ActionDownRightTo,
+        {{"above", name(above)}, {"here", name(here)}});
 }
 
 void Explainer::describeReorient() {
     const int here = cursor(kCurrent);
     if (here == kNoNode) {
-        tell(say(Phrase::ReorientNothing));
-        action_ = say(Phrase::ActionReorientNothing);
+        tell(Phrase::ReorientNothing);
+        act(Phrase::ActionReorientNothing);
     } else if (here == insertion_.node) {
-        tell(say(Phrase::ReorientNewNode, {{"here", name(here)}}));
-        action_ = say(Phrase::ActionReorientNewNode, {{"here", name(here)}});
+        tell(Phrase::ReorientNewNode, {{"here", name(here)}});
+        act(Phrase::ActionReorientNewNode, {{"here", name(here)}});
     } else if (isRed(node(here).left) && isRed(node(here).right)) {
-        tell(say(Phrase::TwoRedChildren, {{"here", name(here)},
-                                          {"left", name(node(here).left)},
-                                          {"right", name(node(here).right)}}));
-        action_ = say(Phrase::ActionTwoRedChildren, {{"here", name(here)}});
+        tell(Phrase::TwoRedChildren, {{"here", name(here)},
+                                      {"left", name(node(here).left)},
+                                      {"right", name(node(here).right)}});
+        act(Phrase::ActionTwoRedChildren, {{"here", name(here)}});
     } else {
-        tell(say(Phrase::ReorientAt, {{"here", name(here)}}));
-        action_ = say(Phrase::ActionReorientAt, {{"here", name(here)}});
+        tell(Phrase::ReorientAt, {{"here", name(here)}});
+        act(Phrase::ActionReorientAt, {{"here", name(here)}});
     }
 }
 
@@ -411,19 +434,19 @@ void Explainer::describeBeforeRotation() {
     const int here = cursor(kCurrent);
     const int above = cursor(kParent);
     if (above == kNoNode) {
-        tell(say(Phrase::ParentAboveRoot, {{"here", name(here)}}));
-        action_ = say(Phrase::ActionParentAboveRoot, {{"here", name(here)}});
+        tell(Phrase::ParentAboveRoot, {{"here", name(here)}});
+        act(Phrase::ActionParentAboveRoot, {{"here", name(here)}});
     } else if (isRed(above)) {
         const Event* rotation = nextRotation();
         const bool isDouble = rotation != nullptr && rotation->kind == EventKind::Double;
-        tell(say(isDouble ? Phrase::RedUnderRedDouble : Phrase::RedUnderRedSingle,
-                 {{"here", name(here)},
-                  {"above", name(above)},
-                  {"grand", name(rotation != nullptr ? rotation->node : cursor(kGrand))}}));
-        action_ = say(Phrase::ActionRedUnderRed, {{"here", name(here)}, {"above", name(above)}});
+        tell(isDouble ? Phrase::RedUnderRedDouble : Phrase::RedUnderRedSingle,
+             {{"here", name(here)},
+              {"above", name(above)},
+              {"grand", name(rotation != nullptr ? rotation->node : cursor(kGrand))}});
+        act(Phrase::ActionRedUnderRed, {{"here", name(here)}, {"above", name(above)}});
     } else {
-        tell(say(Phrase::ParentBlack, {{"above", name(above)}}));
-        action_ = say(Phrase::ActionParentBlack, {{"above", name(above)}});
+        tell(Phrase::ParentBlack, {{"above", name(above)}});
+        act(Phrase::ActionParentBlack, {{"above", name(above)}});
     }
 }
 

@@ -608,9 +608,15 @@ const Language kLanguages[2]{{"en", &kEnglish}, {"tr", &kTurkish}};
 
 std::string fill(const char* pattern, std::initializer_list<Slot> slots,
                  std::string (*inflected)(std::string_view, std::string_view)) {
-    const std::string_view text(pattern);
     std::string out;
-    out.reserve(text.size() + 16);
+    out.reserve(std::string_view(pattern).size() + 16);
+    appendFilled(out, pattern, slots, inflected);
+    return out;
+}
+
+void appendFilled(std::string& out, const char* pattern, std::initializer_list<Slot> slots,
+                  std::string (*inflected)(std::string_view, std::string_view)) {
+    const std::string_view text(pattern);
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t open = text.find('{', at);
         const std::size_t close = text.find('}', open);
@@ -636,7 +642,6 @@ std::string fill(const char* pattern, std::initializer_list<Slot> slots,
         }
         at = close + 1;
     }
-    return out;
 }
 
 }  // namespace steps

@@ -169,6 +169,10 @@ struct Slot {
 // `inflected`: a phrasebook and explain.cpp that disagree.
 std::string fill(const char* pattern, std::initializer_list<Slot> slots,
                  std::string (*inflected)(std::string_view, std::string_view) = nullptr);
+// The same, appended to `out`, which keeps what it held (and, after a
+// throw, the part of the phrase written before the slot that failed).
+void appendFilled(std::string& out, const char* pattern, std::initializer_list<Slot> slots,
+                  std::string (*inflected)(std::string_view, std::string_view) = nullptr);
 
 }  // namespace steps
 

@@ -872,6 +872,14 @@ TEST(PhrasesTest, SlotsAreFilledByNameAndAnUnknownOneIsAFault) {
     EXPECT_THROW(steps::fill("red {x} under red {p}", {{"x", "6"}}), std::logic_error);
 }
 
+// Appending a phrase keeps what the string held, so that sentences can be
+// written one after another into one string.
+TEST(PhrasesTest, AFilledPhraseIsAppendedAfterWhatTheStringHeld) {
+    std::string text = "Step down.";
+    steps::appendFilled(text, " {x} > {y}", {{"y", "2"}, {"x", "5"}});
+    EXPECT_EQ(text, "Step down. 5 > 2");
+}
+
 // A string in the JSON: quoted, with a backslash before a quote or a
 // backslash and every control character as \u00XX, wherever it stands;
 // everything else (UTF-8 included) as it is.
