@@ -83,32 +83,46 @@ int Recorder::numberOf(const TreeNode* node) const {
         return kNoNode;
     }
     const auto& [start, block] = *(after - 1);
-    if (!before(node, start + kBlock)) {
+    if (!before(node, start + blockSize(block))) {
         return kNoNode;
     }
-    const int number = block * kBlock + static_cast<int>(node - start);
+    const int number = firstNumberIn(block) + static_cast<int>(node - start);
     return number < static_cast<int>(names_.size()) ? number : kNoNode;
+}
+
+// The b with firstNumberIn(b) <= number < firstNumberIn(b + 1).
+int Recorder::blockOf(int number) {
+    int block = 0;
+    for (int rest = number / kFirstBlock + 1; rest > 1; rest /= 2) {
+        ++block;
+    }
+    return block;
 }
 
 TreeNode* Recorder::makeNode(int key) {
     const int number = static_cast<int>(names_.size());
-    if (number % kBlock == 0) {
-        blocks_.push_back(std::make_unique<TreeNode[]>(kBlock));
+    const int block = blockOf(number);
+    if (block == static_cast<int>(blocks_.size())) {
+        blocks_.push_back(std::make_unique<TreeNode[]>(blockSize(block)));
         const TreeNode* start = blocks_.back().get();
         const auto at =
             std::upper_bound(blockStarts_.begin(), blockStarts_.end(), start,
                              [](const TreeNode* p, const std::pair<const TreeNode*, int>& b) {
                                  return std::less<const TreeNode*>()(p, b.first);
                              });
-        blockStarts_.insert(at, {start, number / kBlock});
+        blockStarts_.insert(at, {start, block});
     }
-    TreeNode* node = &blocks_.back()[number % kBlock];
+    TreeNode* node = &blocks_.back()[number - firstNumberIn(block)];
     node->setKey(key);
     return node;
 }
 
 TreeNode* Recorder::nodeAt(int number) const {
-    return number == kNoNode ? nullptr : &blocks_[number / kBlock][number % kBlock];
+    if (number == kNoNode) {
+        return nullptr;
+    }
+    const int block = blockOf(number);
+    return &blocks_[block][number - firstNumberIn(block)];
 }
 
 NodeState Recorder::stateOf(const TreeNode* node) const {

@@ -130,7 +130,13 @@ private:
     bool isRed(int node) const;
 
     // The nodes, in blocks that never move; a node's number is its place.
-    static constexpr int kBlock = 1024;
+    // Block b holds kFirstBlock << b nodes, numbered from firstNumberIn(b):
+    // a recording of a few keys makes room for a few nodes, and one of
+    // millions is held in some twenty blocks.
+    static constexpr int kFirstBlock = 16;
+    static std::size_t blockSize(int block) { return std::size_t{kFirstBlock} << block; }
+    static int firstNumberIn(int block) { return kFirstBlock * ((1 << block) - 1); }
+    static int blockOf(int number);
     std::vector<std::unique_ptr<TreeNode[]>> blocks_;
     std::vector<std::pair<const TreeNode*, int>> blockStarts_;  // sorted by address
     NodeNames names_;                                           // and keys, by node number
