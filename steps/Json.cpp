@@ -12,7 +12,11 @@ namespace steps {
 
 namespace {
 
-bool needsEscape(char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; }
+// A function object rather than a function, so that std::find_if calls it
+// inline.
+constexpr auto needsEscape = [](char c) {
+    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+};
 
 }  // namespace
 
