@@ -69,6 +69,9 @@ private:
                 ++at_;
                 return value;
             }
+            // Room for the members of most objects the recorder writes (a
+            // step, its cursors, a change) at once, not as they come.
+            value.members.reserve(8);
             do {
                 skipSpace();
                 std::string name = parseString();
@@ -177,10 +180,21 @@ private:
         }
     }
 
+    static bool isPlain(char c) {
+        return c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20;
+    }
+
     std::string parseString() {
         expect('"');
         std::string out;
         for (;;) {
+            // The characters up to the next quote, backslash or control
+            // character go out in one append: escapes are rare.
+            const std::size_t plain = at_;
+            while (at_ < text_.size() && isPlain(text_[at_])) {
+                ++at_;
+            }
+            out.append(text_.substr(plain, at_ - plain));
             if (at_ >= text_.size()) {
                 error("unterminated string");
             }
@@ -188,12 +202,8 @@ private:
             if (c == '"') {
                 return out;
             }
-            if (static_cast<unsigned char>(c) < 0x20) {
-                error("control character in a string");
-            }
             if (c != '\\') {
-                out += c;
-                continue;
+                error("control character in a string");
             }
             const char escape = peek();
             ++at_;

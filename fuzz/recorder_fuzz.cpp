@@ -97,10 +97,10 @@ std::uint32_t hashOf(const std::uint8_t* data, std::size_t size) {
 
 }  // namespace
 
-// The allocator's options for this target: an input makes about a thousand
-// small allocations, and recording where each was made (with up to 30
-// frames), or cycling freed memory through a 256 MB quarantine, took a
-// third of its time. An input frees at most a few hundred KB, so use after
+// The allocator's options for this target: an input makes about 600 small
+// allocations, and recording where each was made (with up to 30 frames),
+// or cycling freed memory through a 256 MB quarantine, took a third of its
+// time. An input frees at most a few hundred KB, so use after
 // free is still caught across several whole inputs by a 1 MB quarantine,
 // which stays in the cache (and a small per-thread batch of it).
 extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier)
