@@ -53,8 +53,9 @@ using Record = std::function<steps::Explained(int key)>;
 
 // Writes the stepper page titled `title` that shows the insertion of
 // `keys` in order, each recorded by `record` as the page is written: the
-// page streams, and no more than one insertion is held at a time. The
-// page opens in `lang` (as kLanguages names it); its step words are
+// page streams, and no more than one insertion (past kPlainIslandKeys
+// keys, one member's text and its insertion) is held at a time. The page
+// opens in `lang` (as kLanguages names it); its step words are
 // record's words (English) and their translations. Throws as `out` or
 // `record` does.
 void writeStepperPage(steps::Sink& out, const std::string& title, const std::vector<int>& keys,
