@@ -238,11 +238,20 @@ void makeRoot(RedBlackTree& tree, TreeNode* p) {
 // and item had to be kept in memory for its const int&. Inlined, a muted
 // insertion of 10,000 keys takes 368.9 instead of 377.5 instructions with
 // random keys, 520.4 instead of 534.3 with ascending ones (librbtree.a, g++
-// -O2, bench/count-instructions). Only reorient is flattened: flattening the
-// whole insertion made its descent slower (394.6 and 563.2).
+// -O2, bench/count-instructions).
 template <bool Shown, bool Exact>
 [[gnu::flatten]] Moved reorient(RedBlackTree& tree, int item, TreeNode* current, TreeNode* parent,
                                 TreeNode* grand, TreeNode* great);
+
+// The insertion inlines all it calls, its reorientations too. That costs
+// instructions (393.9 instead of 368.9 per muted insertion of 10,000 random
+// keys, 562.2 instead of 520.4 ascending: the descent keeps each child and a
+// stand-in for it in registers) but takes less time: at 10,000 ascending
+// keys 1.14-1.22 times the intrusive set instead of 1.27-1.32, and 0.99-1.09
+// times the bare copy of the algorithm (bench/bare_tree.hpp) from 1,000 to
+// 100,000 keys (bench/report --cpu, docs/performance.md).
+template <bool Shown, bool Exact>
+[[gnu::flatten]] void insertTopDown(RedBlackTree& tree, TreeNode* yeni);
 
 // code panel: begin (the stepper page shows the code between such marks)
 // Rotates k with its child on item's side and returns the new top, that child.
