@@ -670,9 +670,18 @@ export function say(key, slots = {}, lang = spoken) {
   });
 }
 
+// One number format a language, made once: making one costs far more than
+// using it, and a step of a large tree writes several numbers.
+const numberFormats = new Map();
+
 // `count` written as the page's language writes numbers: 10,000 or 10.000.
 export function numeral(count) {
-  return count.toLocaleString(spoken);
+  let format = numberFormats.get(spoken);
+  if (!format) {
+    format = new Intl.NumberFormat(spoken);
+    numberFormats.set(spoken, format);
+  }
+  return format.format(count);
 }
 
 // The words the recording gives `step` in the language spoken: its own
