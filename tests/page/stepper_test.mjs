@@ -527,6 +527,8 @@ test('practice mode asks before every flip and rotation and answers with the rec
   const ways = { clicked: 0, typed: 0, firstHalf: 0, links: 0 };
   for (let moves = 0; moves < 4 * steps.length; ++moves) {
     const before = await shown(page);
+    const listed = await page.$$eval('#trace li', (items) => items.filter((li) => li.getClientRects().length > 0).length);
+    assert.equal(listed, steps[before.slider].j + 1, `step ${before.slider + 1}: the trace lines written so far, no more`);
     if (!(await asking())) {
       if (before.slider === steps.length - 1 && !before.where.endsWith('first half')) break;
       await page.keyboard.press('ArrowRight');

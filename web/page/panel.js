@@ -120,8 +120,13 @@ export class Panel {
         trace.appendChild(item);
       });
     }
+    // The lines after the current one are marked apart, for practice mode
+    // to hide: a class on each, as a rule on the siblings of the current
+    // line would make the browser restyle every list item the page has
+    // whenever a line is lit.
     Array.from(trace.children).forEach((item, index) => {
       item.classList.toggle('now', index === entry.index);
+      item.classList.toggle('later', index > entry.index);
       if (index === entry.index) item.firstChild.setAttribute('aria-current', 'step');
       else item.firstChild.removeAttribute('aria-current');
     });
