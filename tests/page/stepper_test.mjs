@@ -53,9 +53,11 @@ function expectedTags(data, step) {
 
 // Whether the code panel shows its lit row and the rows that changed the
 // tree (all of them when they fit in the list together, else the changed
-// rows), and the trace list its current line.
+// rows), and the trace list its current line, once the next frame is
+// painted: the lists scroll in the frame that paints the step.
 function litInView(page) {
-  return page.evaluate(() => {
+  return page.evaluate(async () => {
+    await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted, 0)));
     const inView = (list) => (row) => {
       const box = list.getBoundingClientRect();
       return row.top >= box.top - 1 && row.bottom <= box.bottom + 1;

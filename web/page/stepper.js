@@ -57,6 +57,7 @@ export class Stepper extends EventTarget {
       changesOnly: false,  // the step buttons and Play skip the steps that leave the tree as it was
     };
     this.tree234 = new Tree234View(this);
+    this.scrollFrame = null;  // the frame that scrolls the lists, once asked for
     this.bindControls();
   }
 
@@ -116,13 +117,20 @@ export class Stepper extends EventTarget {
     document.addEventListener('keydown', (event) => this.onKey(event));
     window.addEventListener('hashchange', () => this.open(location.hash));
     // A new width wraps the panels anew: the lit lines back into their lists' view.
-    let resized = null;
-    window.addEventListener('resize', () => {
-      cancelAnimationFrame(resized);
-      resized = requestAnimationFrame(() => {
-        this.panel.scrollToNow();
-        this.code.scrollToLit();
-      });
+    window.addEventListener('resize', () => this.scrollListsInFrame());
+  }
+
+  // Brings the current trace line and the lit code lines into their lists'
+  // view in the next frame, before it is painted. Where a row stands is
+  // known only once the page is laid out: read in the frame, after all
+  // that the step and the drawing's first glide write, that is the
+  // frame's own layout, not one more in the middle of a step.
+  scrollListsInFrame() {
+    if (this.scrollFrame !== null) return;
+    this.scrollFrame = requestAnimationFrame(() => {
+      this.scrollFrame = null;
+      this.panel.scrollToNow();
+      this.code.scrollToLit();
     });
   }
 
@@ -349,9 +357,7 @@ export class Stepper extends EventTarget {
     const address = this.tree234.address(stepAddress(replay, target, state.prefix, state.half));
     if (location.hash !== address) history.replaceState(null, '', address);
     this.dispatchEvent(new CustomEvent('shown', { detail: { replay, entry, half: state.half } }));
-    // Last, as it reads the layout: once all is written, one layout serves.
-    this.panel.scrollToNow();
-    this.code.scrollToLit();
+    this.scrollListsInFrame();
     return null;
   }
 
