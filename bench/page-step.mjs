@@ -19,11 +19,11 @@
 // usage: node bench/page-step.mjs [RBTREE_SHOW...] [--sizes 8,10000] [--runs N]
 //          [--steps N] [--view follow|whole] [--trace]
 // Needs puppeteer-core (npm ci --prefix tests/page) and Chromium.
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync, statSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, rmSync, statSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { loadavg, tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { writePages } from './pages.mjs';
 
 const args = process.argv.slice(2);
 const option = (name, fallback) => {
@@ -49,18 +49,6 @@ const median = (values) => {
   return sorted[Math.floor(sorted.length / 2)];
 };
 const range = (values) => `${Math.min(...values).toFixed(1)}-${Math.max(...values).toFixed(1)}`;
-
-// Keys 1..n shuffled by a fixed seed.
-function shuffled(n) {
-  const keys = Array.from({ length: n }, (_, i) => i + 1);
-  let seed = n;
-  for (let i = n - 1; i > 0; --i) {
-    seed = (seed * 1103515245 + 12345) % 2147483648;
-    const j = seed % (i + 1);
-    [keys[i], keys[j]] = [keys[j], keys[i]];
-  }
-  return keys;
-}
 
 // Notes the time the page says it is ready, from the start of navigation.
 function watchReady() {
@@ -144,12 +132,7 @@ const dir = mkdtempSync(join(tmpdir(), 'rbtree-page-step-'));
 const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true,
   args: ['--no-sandbox', '--disable-gpu'] });
 try {
-  const files = builds.map((show, b) => sizes.map((n) => {
-    const file = join(dir, `${b}-${n}.html`);
-    writeFileSync(file, execFileSync(show, ['--format', 'html', '--', ...shuffled(n).map(String)],
-      { maxBuffer: 2 ** 31 }));
-    return file;
-  }));
+  const files = writePages(builds, sizes, dir);
   const results = builds.map(() => sizes.map(() => ({ ready: [], readyRatio: [], handler: [], painted: [], worst: [] })));
   const traced = builds.map(() => null);
   const loads = [];

@@ -7,6 +7,10 @@ import { Stepper } from './stepper.js';
 import { Practice } from './practice.js';
 import { openLanguage } from './language.js';
 
+// The phases of the start, marked for bench/page-start.mjs: the script
+// runs, the recording's index is read, the insertion shown is at hand, the
+// step is drawn.
+performance.mark('rbtree-script');
 const opened = location.hash;  // before load() writes the address of its first step
 const stepper = new Stepper();
 openLanguage(opened, stepper);
@@ -17,7 +21,9 @@ new Practice(stepper);
 // and then unpacks and draws only that insertion.
 async function opening() {
   const data = await readIsland($('rbtree-steps'), $('rbtree-index'));
+  performance.mark('rbtree-index');
   if (data.load) await data.load(addressedInsertion(opened, data.keys.length));
+  performance.mark('rbtree-insertion');
   return data;
 }
 
@@ -28,4 +34,7 @@ document.body.hidden = true;
 opening()
   .finally(() => { document.body.hidden = false; })
   .then((data) => stepper.load(data, (replay) => stepper.addressed(opened, replay) ?? 0))
-  .then(() => { document.body.dataset.ready = 'true'; });
+  .then(() => {
+    performance.mark('rbtree-ready');
+    document.body.dataset.ready = 'true';
+  });
