@@ -69,15 +69,15 @@ private:
         }
         return out;
     }
-    // A sentence of the explanation, written straight into it. The title's
-    // parts and the comparison below go into strings kept from step to
-    // step: a phrase is not made as a string of its own and then copied.
+    // A sentence of the explanation. The explanation, the title's parts and
+    // the comparison below are written into strings kept from step to step
+    // (a phrase is not made as a string of its own and then copied), and
+    // the step's words take a copy of the explanation, made at its length.
     void tell(Phrase phrase, std::initializer_list<Slot> slots = {}) {
-        std::string& text = words_.explain;
-        if (!text.empty()) {
-            text += ' ';
+        if (!told_.empty()) {
+            told_ += ' ';
         }
-        sayInto(text, phrase, slots);
+        sayInto(told_, phrase, slots);
     }
     // What the trace line does, for the title.
     void act(Phrase phrase, std::initializer_list<Slot> slots = {}) {
@@ -139,6 +139,7 @@ private:
     std::size_t at_ = 0;  // the step described
     int rootBefore_ = kNoNode;
     StepWords words_;
+    std::string told_;                              // the explanation
     std::string event_;                             // what changed, for the title
     std::string action_;                            // what the trace line does, for the title
     std::string comparison_;                        // comparison()'s words
@@ -147,6 +148,7 @@ private:
 
 // Hands out the step's words, which leaves words_ empty for the next step.
 StepWords Explainer::describeStep() {
+    told_.clear();
     event_.clear();
     action_.clear();
     rootBefore_ = root_;
@@ -156,6 +158,7 @@ StepWords Explainer::describeStep() {
     describeChanges(applyChanges());
     describeLine();
     describeWhy();
+    words_.explain = told_;
     // The title names what changed, if anything did; the steps that move
     // on (a step down, the return) say so too.
     const bool movesOn = step().kind == TraceLine::Return || step().kind == TraceLine::StepDown;
