@@ -2,7 +2,7 @@
 // the JSON has, the one the replay and the panels read.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { unpack } from '../../web/page/island.js';
+import { bytesOf, unpack } from '../../web/page/island.js';
 
 const KEYS = [40, -7, 40, 1234, 5, 6];  // by node; 40 twice, as a repeated key
 
@@ -109,4 +109,12 @@ test('facts a step has come back as the JSON has them, and those it has not stay
   assert.deepEqual(flip.event, { kind: 'flip', node: 2 });
   for (const name of ['root', 'stale', 'broken', 'why']) assert.equal(name in flip, false, name);
   assert.equal('why' in flip.tr, false);
+});
+
+// Every byte value, and the lengths that end in one, two or no padding.
+test('base64 text comes back as the bytes it was made of', () => {
+  const every = Uint8Array.from({ length: 256 }, (_, i) => i);
+  for (const bytes of [every, every.subarray(0, 1), every.subarray(250, 252), every.subarray(253), new Uint8Array()]) {
+    assert.deepEqual(bytesOf(Buffer.from(bytes).toString('base64')), bytes);
+  }
 });

@@ -141,12 +141,21 @@ function memberStep(member, at, cursors, own, translations) {
   return step;
 }
 
-// The bytes go straight into the stream: a Blob's stream would be read
-// back through the browser's blob store, a round trip per member.
-function gunzip(base64) {
+// The bytes of base64 text. Uint8Array.fromBase64 decodes natively, where
+// the loop takes several ms for the index of a large page as it starts;
+// browsers without it take the loop.
+export function bytesOf(base64) {
+  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(base64);
   const binary = atob(base64);
   const bytes = new Uint8Array(binary.length);
   for (let i = 0; i < binary.length; ++i) bytes[i] = binary.charCodeAt(i);
+  return bytes;
+}
+
+// The bytes go straight into the stream: a Blob's stream would be read
+// back through the browser's blob store, a round trip per member.
+function gunzip(base64) {
+  const bytes = bytesOf(base64);
   const stream = new DecompressionStream('gzip');
   const writer = stream.writable.getWriter();
   // A damaged member fails the text below; the writer's promises fail
