@@ -4,7 +4,7 @@
 // cursor, and written only where it changes.
 import { make, setShown, update } from './dom.js';
 import { ABOVE_ROOT, EMPTY_LINK, placeWords } from './cursors.js';
-import { counted, say } from './words.js';
+import { counted, language, say } from './words.js';
 import { NODE_H, TAG_H } from './camera.js';
 import { FOUND_LABEL, FOUND_RING, LETTER, pinTag } from './scene.js';
 import { ordinalsOf } from './names.js';
@@ -165,21 +165,25 @@ export class Painter {
   // under it, and its link from the node above, made once per subtree root.
   foldElement(fold) {
     let element = this.foldElements.get(fold.node);
-    const name = say('tree.fold', { keys: counted(fold.keys, 'count.key'), height: fold.blackHeight });
     if (!element) {
       const width = this.sizes.nodeWidth;
       const group = make('g', { class: 'fold', role: 'img', 'data-fold': String(fold.node) }, this.layers.nodes);
       make('polygon', { points: `0,0 ${-width / 2},${FOLD_H} ${width / 2},${FOLD_H}` }, group);
       make('text', { class: 'keys', y: FOLD_H - FOLD_TEXT }, group);
       make('text', { class: 'black-height', y: FOLD_H + FOLD_LABEL }, group);
-      element = { group, link: make('line', { class: 'edge' }, this.layers.edges) };
+      element = { group, link: make('line', { class: 'edge' }, this.layers.edges), said: '' };
       this.foldElements.set(fold.node, element);
     }
-    const [, keys, blackHeight] = element.group.children;
-    update(element.group, 'aria-label', name);
-    if (keys.textContent !== String(fold.keys)) keys.textContent = String(fold.keys);
-    const height = `bh ${fold.blackHeight}`;
-    if (blackHeight.textContent !== height) blackHeight.textContent = height;
+    // Each frame of a glide paints every fold in view: its words are made
+    // again only when its count, its black height or the language changed.
+    const said = `${language()} ${fold.keys} ${fold.blackHeight}`;
+    if (element.said !== said) {
+      element.said = said;
+      const [, keys, blackHeight] = element.group.children;
+      update(element.group, 'aria-label', say('tree.fold', { keys: counted(fold.keys, 'count.key'), height: fold.blackHeight }));
+      keys.textContent = String(fold.keys);
+      blackHeight.textContent = `bh ${fold.blackHeight}`;
+    }
     return element;
   }
 
@@ -247,6 +251,7 @@ export class Painter {
     const halfWidth = nodeWidth / 2;
     const nodes = [];
     const edges = [];
+    const letters = { red: say('node.letter.red'), black: say('node.letter.black') };
     for (const node of layout.shown) {
       const nx = x[node];
       const ny = y[node];
@@ -256,7 +261,7 @@ export class Painter {
         if (this.ordinalTexts[node].textContent !== ordinal) this.ordinalTexts[node].textContent = ordinal;
         update(element, 'class', 'node ' + (red(node) ? 'red' : 'black') +
           (changed.has(node) ? ' changed' : '') + (node === broken ? ' broken' : ''));
-        const letter = say(red(node) ? 'node.letter.red' : 'node.letter.black');
+        const letter = red(node) ? letters.red : letters.black;
         if (element.lastChild.textContent !== letter) element.lastChild.textContent = letter;
         update(element, 'transform', `translate(${nx},${ny})`);
         nodes.push(node);
