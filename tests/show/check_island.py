@@ -23,6 +23,7 @@ around it, island and all, as two-byte text.
 usage: check_island.py RBTREE_SHOW
 """
 import base64
+import collections
 import gzip
 import json
 import random
@@ -69,7 +70,7 @@ def check_trees(document, trees):
 
 CURSORS = ["current", "parent", "grand", "great"]
 WORDS = ["title", "explain", "why", "firstTitle", "firstExplain"]
-REFERENCE = re.compile(r"\^([kcpgGn^])")
+REFERENCE = re.compile(r"\^(#[kcpgG]|[kcpgGn^])")
 
 
 def cursors_of(given, before):
@@ -89,13 +90,25 @@ def words_of(phrase, texts, given):
     return [{name: words(number) for name, number in zip(WORDS, row) if number is not None} for row in rows]
 
 
+def places_of(keys):
+    """Each node's place among the nodes of its key, counted in the order
+    inserted from 1, or 0 where the keys hold its key once."""
+    counts, seen, places = collections.Counter(keys), collections.Counter(), []
+    for key in keys:
+        seen[key] += 1
+        places.append(seen[key] if counts[key] > 1 else 0)
+    return places
+
+
 def insertions_of(member, first, index):
     """The insertions of a member, from insertion number `first` on, as the
     JSON has them: each step's facts from the columns, its words from its
     phrase, the references in them (^k the inserted key, ^c ^p ^g ^G the
-    keys at the cursors, ^n the keys in the tree it leaves, ^^ a ^) put
-    back; the keys, names and step counts from the index."""
+    keys at the cursors, ^n the keys in the tree it leaves, ^^ a ^; ^#k
+    ^#c ^#p ^#g ^#G the places of those nodes among equal keys, where the
+    keys repeat) put back; the keys, names and step counts from the index."""
     keys, at, insertions = index["keys"], 0, []
+    places = places_of(keys)
     for node, checked in enumerate(member["checked"], first):
         insertion = {"key": keys[node], "node": node}
         if not checked:
@@ -107,6 +120,8 @@ def insertions_of(member, first, index):
             cursors = cursors_of(member["cursors"][at], cursors)
             given = {"k": keys[node], "n": node + 1, "^": "^"}
             given.update({letter: keys[c] for letter, c in zip("cpgG", cursors) if c is not None})
+            given.update({"#" + letter: places[c] for letter, c in zip("kcpgG", [node] + cursors)
+                          if c is not None and places[c]})
             own, *translations = words_of(member["phrases"][member["words"][at]], member["texts"], given)
             step = {"line": member["line"][at], "cursors": dict(zip(CURSORS, cursors)),
                     "changes": [dict(zip(["node", "color", "left", "right"], c)) for c in member["changes"][at]],
@@ -165,7 +180,7 @@ def check(show, keys):
     group = index["group"]
     assert sum(members) == len(text), "members do not cover the island"
     assert len(members) == -(-len(keys) // group), (len(members), group)
-    insertions, at = [], 0
+    insertions, at, placed = [], 0, False
     for m, length in enumerate(members):
         member = json.loads(gzip.decompress(base64.b64decode(text[at:at + length], validate=True)))
         steps = len(member["line"])
@@ -174,11 +189,13 @@ def check(show, keys):
         assert len(phrases) == len(member["phrases"]) < steps, f"member {m}: each phrase held once, and shared"
         assert len(set(member["texts"])) == len(member["texts"]), f"member {m}: each text held once"
         assert any(REFERENCE.search(words) for words in member["texts"]), f"member {m}: no reference"
+        placed = placed or any("^#" in words for words in member["texts"])
         member = insertions_of(member, m * group, index)
         assert member == document["insertions"][m * group:(m + 1) * group], f"member {m}"
         insertions += member
         at += length
     assert insertions == document["insertions"], "the members hold every insertion"
+    assert placed == (len(set(keys)) < len(keys)), "equal keys' places by reference, and only theirs"
     assert index["keys"] == keys, "the index's keys"
     assert index["names"] == {str(i): insertion["names"] for i, insertion in enumerate(document["insertions"])
                               if "names" in insertion}, "names"

@@ -35,6 +35,11 @@ test('the words get their numbers back from the references, in every language', 
     ['the tree holds ^n keys', [0, null, null, null], 4, 'the tree holds 5 keys'],
     ['a ^^ stays, ^^c is no reference', [0, null, null, null], 4, 'a ^ stays, ^c is no reference'],
     ['numbers not given stay: 12, -12', [0, null, null, null], 4, 'numbers not given stay: 12, -12'],
+    // 40 is held twice: node 0 is its first, node 2 its second; -7 once.
+    ['^c (^#cst) under ^p (^#pnd)', [0, 2, null, null], 4, '40 (1st) under 40 (2nd)'],
+    ['^g (^#g.), ^G (^#G.)', [1, null, 2, 0], 4, '40 (2.), 40 (1.)'],
+    ['^k (^#kth) at ^c', [1, null, null, null], 2, '40 (2th) at -7'],
+    ['^^#c and ^#x are no references', [0, null, null, null], 4, '^#c and ^#x are no references'],
   ];
   for (const [written, cursors, node, read] of cases) {
     const member = memberOf([{ cursors, ...words(written) }]);

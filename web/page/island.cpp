@@ -134,27 +134,63 @@ void GzipMembers::cut() {
     open_ = false;
 }
 
-// What a reference in the page's words stands for: the letter after '^'
-// and the number it gives at a step.
+// What a reference in the page's words stands for: what follows '^' ("k",
+// "#c", ...) and the number it gives at a step.
 struct Reference {
-    char letter;
+    std::string_view name;
     std::string number;
 };
 
-// The step's references: the inserted key, the keys at the cursors, then
-// the number of keys in the tree the insertion leaves (one per node so far).
+// The keys the page is made of, and for each node its place among the
+// nodes of its key (1 for the first inserted), or 0 where the keys hold
+// its key once: the number that names equal keys apart ("17 (11th)").
+struct PageKeys {
+    explicit PageKeys(const std::vector<int>& all) : keys(all), places(all.size(), 0) {
+        std::unordered_map<int, int> count;
+        for (const int key : keys) {
+            ++count[key];
+        }
+        std::unordered_map<int, int> seen;
+        for (std::size_t node = 0; node < keys.size(); ++node) {
+            if (count[keys[node]] > 1) {
+                places[node] = ++seen[keys[node]];
+            }
+        }
+    }
+
+    const std::vector<int>& keys;
+    std::vector<int> places;
+};
+
+// The step's references: the inserted key, the keys at the cursors, the
+// number of keys in the tree the insertion leaves (one per node so far),
+// then the places of the inserted node and of the nodes at the cursors
+// among equal keys, where their keys repeat.
 std::vector<Reference> referencesOf(const steps::Insertion& insertion, const steps::Step& step,
-                                    const std::vector<int>& keys) {
-    static constexpr std::array<char, 4> kLetters{'c', 'p', 'g', 'G'};  // by steps::Cursor
-    std::vector<Reference> references{{'k', std::to_string(insertion.key)}};
+                                    const PageKeys& page) {
+    static constexpr std::array<std::string_view, 4> kKeys{"c", "p", "g", "G"};  // by steps::Cursor
+    static constexpr std::array<std::string_view, 4> kPlaces{"#c", "#p", "#g", "#G"};
+    const auto at = [](const std::vector<int>& numbers, int node) {
+        return numbers[static_cast<std::size_t>(node)];
+    };
+    std::vector<Reference> references{{"k", std::to_string(insertion.key)}};
     for (int c = steps::kCurrent; c <= steps::kGreat; ++c) {
         const int node = step.cursors[static_cast<std::size_t>(c)];
         if (node != steps::kNoNode) {
-            references.push_back({kLetters[static_cast<std::size_t>(c)],
-                                  std::to_string(keys[static_cast<std::size_t>(node)])});
+            references.push_back(
+                {kKeys[static_cast<std::size_t>(c)], std::to_string(at(page.keys, node))});
         }
     }
-    references.push_back({'n', std::to_string(insertion.node + 1)});
+    references.push_back({"n", std::to_string(insertion.node + 1)});
+    const auto addPlace = [&](std::string_view name, int node) {
+        if (node != steps::kNoNode && at(page.places, node) != 0) {
+            references.push_back({name, std::to_string(at(page.places, node))});
+        }
+    };
+    addPlace("#k", insertion.node);
+    for (int c = steps::kCurrent; c <= steps::kGreat; ++c) {
+        addPlace(kPlaces[static_cast<std::size_t>(c)], step.cursors[static_cast<std::size_t>(c)]);
+    }
     return references;
 }
 
@@ -184,7 +220,7 @@ std::string withReferences(const std::string& text, const std::vector<Reference>
             out.append(number);
         } else {
             out += '^';
-            out += found->letter;
+            out += found->name;
         }
         i = end;
     }
@@ -223,7 +259,7 @@ private:
 class Member {
 public:
     // Adds an insertion with its words in every language.
-    void add(const steps::Explained& told, const std::vector<int>& keys);
+    void add(const steps::Explained& told, const PageKeys& page);
     bool empty() const { return checked_.size() == 0; }
     // The member's JSON object.
     std::string json() const;
@@ -244,7 +280,7 @@ private:
     Items textItems_;
 };
 
-void Member::add(const steps::Explained& told, const std::vector<int>& keys) {
+void Member::add(const steps::Explained& told, const PageKeys& page) {
     if (empty()) {
         std::transform(told.translations.begin(), told.translations.end(),
                        std::back_inserter(translations_),
@@ -254,7 +290,7 @@ void Member::add(const steps::Explained& told, const std::vector<int>& keys) {
     checked_.next() += insertion.rulesChecked ? "true" : "false";
     for (std::size_t i = 0; i < insertion.steps.size(); ++i) {
         addFacts(insertion, i);
-        addWords(told, i, referencesOf(insertion, insertion.steps[i], keys));
+        addWords(told, i, referencesOf(insertion, insertion.steps[i], page));
     }
 }
 
@@ -458,11 +494,12 @@ void writePlain(steps::Sink& island, const std::vector<int>& keys, const Record&
 std::vector<std::size_t> writeEncoded(steps::Sink& island, const std::vector<int>& keys,
                                       const Record& record, Index& index) {
     GzipMembers gzip(island);
+    const PageKeys page(keys);
     Member member;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const steps::Explained told = record(keys[i]);
         index.add(told.insertion);
-        member.add(told, keys);
+        member.add(told, page);
         if ((i + 1) % kGroup == 0 || i + 1 == keys.size()) {
             gzip.write(member.json());
             gzip.cut();

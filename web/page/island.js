@@ -9,6 +9,7 @@
 // itself one gzip member in base64. The page decodes a member when one of
 // its insertions is shown, with the browser's own DecompressionStream.
 import { CURSORS } from './cursors.js';
+import { ordinalsOf } from './names.js';
 
 export const ENCODING = 'gzip base64';
 
@@ -68,7 +69,7 @@ function readMembers(text, index) {
 }
 
 const LETTERS = ['c', 'p', 'g', 'G'];  // a reference to the key at current, parent, grand, great
-const REFERENCE = /\^([kcpgGn^])/g;
+const REFERENCE = /\^(#[kcpgG]|[kcpgGn^])/g;
 const WORD_NAMES = ['title', 'explain', 'why', 'firstTitle', 'firstExplain'];
 
 // Insertion `node` as the JSON has it, {checked?, steps}, from the member
@@ -80,10 +81,14 @@ const WORD_NAMES = ['title', 'explain', 'why', 'firstTitle', 'firstExplain'];
 // (the recording's own, then the member's translations), null where the
 // step has no such words; in the texts ^k stands for the inserted key, ^c
 // ^p ^g ^G for the keys at the cursors, ^n for the number of keys in the
-// tree the insertion leaves, ^^ for ^. The index gives each insertion's
-// number of steps and the keys. Only the insertion asked for is unpacked.
+// tree the insertion leaves, ^^ for ^; ^#k ^#c ^#p ^#g ^#G for the place
+// among the nodes of its key of the inserted node and of the nodes at the
+// cursors (where the keys hold that key more than once). The index gives
+// each insertion's number of steps and the keys. Only the insertion asked
+// for is unpacked.
 export function unpack(member, first, node, index) {
   const { keys } = index;
+  const places = placesOf(keys);
   let at = 0;
   for (let i = first; i < node; ++i) at += index.steps[i];
   const steps = [];
@@ -91,11 +96,24 @@ export function unpack(member, first, node, index) {
   for (let s = 0; s < index.steps[node]; ++s, ++at) {
     cursors = cursorsOf(member.cursors[at], cursors);
     const given = { k: keys[node], n: node + 1, '^': '^' };
-    LETTERS.forEach((letter, c) => { if (cursors[c] !== null) given[letter] = keys[cursors[c]]; });
+    if (places[node]) given['#k'] = places[node];
+    LETTERS.forEach((letter, c) => {
+      if (cursors[c] === null) return;
+      given[letter] = keys[cursors[c]];
+      if (places[cursors[c]]) given[`#${letter}`] = places[cursors[c]];
+    });
     const [own, ...translations] = wordsOf(member.phrases[member.words[at]], member.texts, given);
     steps.push(memberStep(member, at, cursors, own, translations));
   }
   return member.checked[node - first] ? { steps } : { checked: false, steps };
+}
+
+// Each node's place among the nodes of its key (0 where its key is held
+// once), counted once for the keys of a page.
+const placesKept = new WeakMap();
+function placesOf(keys) {
+  if (!placesKept.has(keys)) placesKept.set(keys, ordinalsOf(keys));
+  return placesKept.get(keys);
 }
 
 function cursorsOf(given, before) {
