@@ -81,13 +81,25 @@ def cursors_of(given, before):
     return [given] + before[:3]
 
 
-def words_of(phrase, texts, given):
+def english_place(place):
+    suffix = "th" if place % 100 in (11, 12, 13) else {1: "st", 2: "nd", 3: "rd"}.get(place % 10, "th")
+    return f"{place}{suffix}"
+
+
+# A node's place among the nodes of its key as each language writes it.
+PLACES = {"en": english_place, "tr": lambda place: f"{place}."}
+
+
+def words_of(phrase, texts, languages, given, placed):
     """The words a phrase's row of text numbers names, for each language
-    (five a language, None where the step has none), keys put back."""
-    def words(number):
-        return REFERENCE.sub(lambda found: str(given[found.group(1)]), texts[number])
-    rows = [phrase[at:at + len(WORDS)] for at in range(0, len(phrase), len(WORDS))]
-    return [{name: words(number) for name, number in zip(WORDS, row) if number is not None} for row in rows]
+    (five a language, None where the step has none), keys put back and the
+    places written as that language writes them."""
+    told = []
+    for at, lang in zip(range(0, len(phrase), len(WORDS)), languages):
+        said = {**given, **{name: PLACES[lang](place) for name, place in placed.items()}}
+        told.append({name: REFERENCE.sub(lambda found: str(said[found.group(1)]), texts[number])
+                     for name, number in zip(WORDS, phrase[at:at + len(WORDS)]) if number is not None})
+    return told
 
 
 def places_of(keys):
@@ -106,7 +118,8 @@ def insertions_of(member, first, index):
     phrase, the references in them (^k the inserted key, ^c ^p ^g ^G the
     keys at the cursors, ^n the keys in the tree it leaves, ^^ a ^; ^#k
     ^#c ^#p ^#g ^#G the places of those nodes among equal keys, where the
-    keys repeat) put back; the keys, names and step counts from the index."""
+    keys repeat, as the text's language writes them: "2nd", "2.") put
+    back; the keys, names and step counts from the index."""
     keys, at, insertions = index["keys"], 0, []
     places = places_of(keys)
     for node, checked in enumerate(member["checked"], first):
@@ -120,9 +133,10 @@ def insertions_of(member, first, index):
             cursors = cursors_of(member["cursors"][at], cursors)
             given = {"k": keys[node], "n": node + 1, "^": "^"}
             given.update({letter: keys[c] for letter, c in zip("cpgG", cursors) if c is not None})
-            given.update({"#" + letter: places[c] for letter, c in zip("kcpgG", [node] + cursors)
-                          if c is not None and places[c]})
-            own, *translations = words_of(member["phrases"][member["words"][at]], member["texts"], given)
+            placed = {"#" + letter: places[c] for letter, c in zip("kcpgG", [node] + cursors)
+                      if c is not None and places[c]}
+            own, *translations = words_of(member["phrases"][member["words"][at]], member["texts"],
+                                          ["en"] + member["translations"], given, placed)
             step = {"line": member["line"][at], "cursors": dict(zip(CURSORS, cursors)),
                     "changes": [dict(zip(["node", "color", "left", "right"], c)) for c in member["changes"][at]],
                     "title": own["title"], "explain": own["explain"]}

@@ -28,7 +28,7 @@ const words = (title, explain = title) => ({ en: { title, explain }, tr: { title
 
 test('the words get their numbers back from the references, in every language', () => {
   const cases = [
-    // [words as written, cursors, the inserted node, words as read]
+    // [words as written, cursors, the inserted node, words as read, in Turkish if not the same]
     ['Step down left from ^p to ^c (^k < ^p).', [1, 0, null, null], 4, 'Step down left from 40 to -7 (5 < 40).'],
     ['^g and ^G: grand and great', [null, null, 3, 1], 4, '1234 and -7: grand and great'],
     ['^k^c', [2, null, null, null], 5, '640'],
@@ -36,17 +36,32 @@ test('the words get their numbers back from the references, in every language', 
     ['a ^^ stays, ^^c is no reference', [0, null, null, null], 4, 'a ^ stays, ^c is no reference'],
     ['numbers not given stay: 12, -12', [0, null, null, null], 4, 'numbers not given stay: 12, -12'],
     // 40 is held twice: node 0 is its first, node 2 its second; -7 once.
-    ['^c (^#cst) under ^p (^#pnd)', [0, 2, null, null], 4, '40 (1st) under 40 (2nd)'],
-    ['^g (^#g.), ^G (^#G.)', [1, null, 2, 0], 4, '40 (2.), 40 (1.)'],
-    ['^k (^#kth) at ^c', [1, null, null, null], 2, '40 (2th) at -7'],
+    ['^c (^#c) under ^p (^#p)', [0, 2, null, null], 4, '40 (1st) under 40 (2nd)', '40 (1.) under 40 (2.)'],
+    ['^g (^#g), ^G (^#G)', [1, null, 2, 0], 4, '40 (2nd), 40 (1st)', '40 (2.), 40 (1.)'],
+    ['^k (^#k) at ^c', [1, null, null, null], 2, '40 (2nd) at -7', '40 (2.) at -7'],
     ['^^#c and ^#x are no references', [0, null, null, null], 4, '^#c and ^#x are no references'],
   ];
-  for (const [written, cursors, node, read] of cases) {
+  for (const [written, cursors, node, read, readTurkish = read] of cases) {
     const member = memberOf([{ cursors, ...words(written) }]);
     const [step] = unpack(member, node, node, { keys: KEYS, steps: { [node]: 1 } }).steps;
     assert.equal(step.explain, read, written);
     assert.equal(step.title, read, written);
-    assert.deepEqual(step.tr, { title: read, explain: read }, written);
+    assert.deepEqual(step.tr, { title: readTurkish, explain: readTurkish }, written);
+  }
+});
+
+test('a place is written as each language writes it, English by its last two digits', () => {
+  const keys = new Array(113).fill(7);  // node i is the (i + 1)th 7
+  const cases = [
+    [0, '1st', '1.'], [1, '2nd', '2.'], [2, '3rd', '3.'], [3, '4th', '4.'], [10, '11th', '11.'],
+    [11, '12th', '12.'], [12, '13th', '13.'], [20, '21st', '21.'], [21, '22nd', '22.'], [22, '23rd', '23.'],
+    [100, '101st', '101.'], [110, '111th', '111.'], [111, '112th', '112.'], [112, '113th', '113.'],
+  ];
+  for (const [node, english, turkish] of cases) {
+    const member = memberOf([{ cursors: [node, null, null, null], ...words('^c (^#c), ^k (^#k)') }]);
+    const [step] = unpack(member, 112, 112, { keys, steps: { 112: 1 } }).steps;
+    assert.equal(step.title, `7 (${english}), 7 (113th)`, english);
+    assert.equal(step.tr.title, `7 (${turkish}), 7 (113.)`, turkish);
   }
 });
 

@@ -2,6 +2,7 @@
 
 #include "Json.hpp"
 #include "page.hpp"
+#include "phrases.hpp"
 
 #include <zlib.h>
 
@@ -135,15 +136,15 @@ void GzipMembers::cut() {
 }
 
 // What a reference in the page's words stands for: what follows '^' ("k",
-// "#c", ...) and the number it gives at a step.
+// "#c", ...) and the text it gives at a step in one language.
 struct Reference {
     std::string_view name;
-    std::string number;
+    std::string text;
 };
 
 // The keys the page is made of, and for each node its place among the
 // nodes of its key (1 for the first inserted), or 0 where the keys hold
-// its key once: the number that names equal keys apart ("17 (11th)").
+// its key once: what names equal keys apart ("17 (11th)").
 struct PageKeys {
     explicit PageKeys(const std::vector<int>& all) : keys(all), places(all.size(), 0) {
         std::unordered_map<int, int> count;
@@ -162,12 +163,13 @@ struct PageKeys {
     std::vector<int> places;
 };
 
-// The step's references: the inserted key, the keys at the cursors, the
-// number of keys in the tree the insertion leaves (one per node so far),
-// then the places of the inserted node and of the nodes at the cursors
-// among equal keys, where their keys repeat.
+// The step's references in a language that writes a place as `ordinal`
+// does: the inserted key, the keys at the cursors, the number of keys in
+// the tree the insertion leaves (one per node so far), then the places of
+// the inserted node and of the nodes at the cursors, where their keys
+// repeat ("11th").
 std::vector<Reference> referencesOf(const steps::Insertion& insertion, const steps::Step& step,
-                                    const PageKeys& page) {
+                                    const PageKeys& page, steps::Ordinal ordinal) {
     static constexpr std::array<std::string_view, 4> kKeys{"c", "p", "g", "G"};  // by steps::Cursor
     static constexpr std::array<std::string_view, 4> kPlaces{"#c", "#p", "#g", "#G"};
     const auto at = [](const std::vector<int>& numbers, int node) {
@@ -184,7 +186,7 @@ std::vector<Reference> referencesOf(const steps::Insertion& insertion, const ste
     references.push_back({"n", std::to_string(insertion.node + 1)});
     const auto addPlace = [&](std::string_view name, int node) {
         if (node != steps::kNoNode && at(page.places, node) != 0) {
-            references.push_back({name, std::to_string(at(page.places, node))});
+            references.push_back({name, ordinal(at(page.places, node))});
         }
     };
     addPlace("#k", insertion.node);
@@ -196,8 +198,20 @@ std::vector<Reference> referencesOf(const steps::Insertion& insertion, const ste
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// `text` with each number in it ("-"? digits, whole) that a reference gives
-// written as that reference, and each '^' as "^^".
+// Whether `text` from `at` on reads `reference`'s text, whose leading
+// number is `number` (a place's text, "11th", goes on past its number).
+bool reads(std::string_view text, std::size_t at, std::string_view number,
+           const Reference& reference) {
+    const std::string_view given = reference.text;
+    return given.substr(0, number.size()) == number &&
+           (given.size() == number.size() || !isDigit(given[number.size()])) &&
+           text.substr(at, given.size()) == given;
+}
+
+// `text` with each number in it ("-"? digits, whole) that a reference
+// gives written as that reference, and each '^' as "^^". Where several
+// match, the one that reads the longest text is written ("11th" rather
+// than "11"), then the first.
 std::string withReferences(const std::string& text, const std::vector<Reference>& references) {
     std::string out;
     out.reserve(text.size());
@@ -214,15 +228,21 @@ std::string withReferences(const std::string& text, const std::vector<Reference>
             ++end;
         }
         const std::string_view number(text.data() + i, end - i);
-        const auto found = std::find_if(references.begin(), references.end(),
-                                        [&](const Reference& r) { return r.number == number; });
-        if (found == references.end()) {
+        const Reference* found = nullptr;
+        for (const Reference& reference : references) {
+            if (reads(text, i, number, reference) &&
+                (found == nullptr || reference.text.size() > found->text.size())) {
+                found = &reference;
+            }
+        }
+        if (found == nullptr) {
             out.append(number);
+            i = end;
         } else {
             out += '^';
             out += found->name;
+            i += found->text.size();
         }
-        i = end;
     }
     return out;
 }
@@ -267,8 +287,7 @@ public:
 private:
     // The facts, then the words, of the insertion's step i.
     void addFacts(const steps::Insertion& insertion, std::size_t i);
-    void addWords(const steps::Explained& told, std::size_t i,
-                  const std::vector<Reference>& references);
+    void addWords(const steps::Explained& told, std::size_t i, const PageKeys& page);
     int textNumber(const std::string& text);
 
     std::vector<const char*> translations_;  // their languages
@@ -290,7 +309,7 @@ void Member::add(const steps::Explained& told, const PageKeys& page) {
     checked_.next() += insertion.rulesChecked ? "true" : "false";
     for (std::size_t i = 0; i < insertion.steps.size(); ++i) {
         addFacts(insertion, i);
-        addWords(told, i, referencesOf(insertion, insertion.steps[i], page));
+        addWords(told, i, page);
     }
 }
 
@@ -355,13 +374,25 @@ void Member::addFacts(const steps::Insertion& insertion, std::size_t i) {
     event += '}';
 }
 
-// A step's phrase: for its own words and then each translation's, the
-// numbers of the texts of its title, explanation, why, and the first
-// half's title and explanation; -1 (null) for words the step has not.
-void Member::addWords(const steps::Explained& told, std::size_t i,
-                      const std::vector<Reference>& references) {
+// How the language named `lang` writes a place. Precondition: kLanguages
+// names it.
+steps::Ordinal ordinalOf(std::string_view lang) {
+    const auto* language =
+        std::find_if(std::begin(steps::kLanguages), std::end(steps::kLanguages),
+                     [&](const steps::Language& known) { return known.name == lang; });
+    return language->phrases->ordinal;
+}
+
+// A step's phrase: for its own words (English) and then each
+// translation's, the numbers of the texts of its title, explanation, why,
+// and the first half's title and explanation; -1 (null) for words the
+// step has not.
+void Member::addWords(const steps::Explained& told, std::size_t i, const PageKeys& page) {
+    const steps::Insertion& insertion = told.insertion;
     std::vector<int> phrase;
-    const auto addLanguage = [&](const steps::StepWords& words) {
+    const auto addLanguage = [&](const steps::StepWords& words, steps::Ordinal ordinal) {
+        const std::vector<Reference> references =
+            referencesOf(insertion, insertion.steps[i], page, ordinal);
         for (const std::string* text :
              {&words.title, &words.explain, &words.why, &words.firstTitle, &words.firstExplain}) {
             const bool optional = text != &words.title && text != &words.explain;
@@ -369,9 +400,9 @@ void Member::addWords(const steps::Explained& told, std::size_t i,
                 optional && text->empty() ? -1 : textNumber(withReferences(*text, references)));
         }
     };
-    addLanguage(told.words[i]);
+    addLanguage(told.words[i], steps::kEnglish.ordinal);
     for (const steps::Translation& translation : told.translations) {
-        addLanguage(translation.words[i]);
+        addLanguage(translation.words[i], ordinalOf(translation.lang));
     }
     const auto [at, added] = phrases_.try_emplace(phrase, phrases_.size());
     if (added) {

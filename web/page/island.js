@@ -9,7 +9,7 @@
 // itself one gzip member in base64. The page decodes a member when one of
 // its insertions is shown, with the browser's own DecompressionStream.
 import { CURSORS } from './cursors.js';
-import { ordinalsOf } from './names.js';
+import { PLACES, ordinalsOf } from './names.js';
 
 export const ENCODING = 'gzip base64';
 
@@ -83,12 +83,13 @@ const WORD_NAMES = ['title', 'explain', 'why', 'firstTitle', 'firstExplain'];
 // ^p ^g ^G for the keys at the cursors, ^n for the number of keys in the
 // tree the insertion leaves, ^^ for ^; ^#k ^#c ^#p ^#g ^#G for the place
 // among the nodes of its key of the inserted node and of the nodes at the
-// cursors (where the keys hold that key more than once). The index gives
-// each insertion's number of steps and the keys. Only the insertion asked
-// for is unpacked.
+// cursors (where the keys hold that key more than once), as the text's
+// language writes it ("2nd", "2."). The index gives each insertion's
+// number of steps and the keys. Only the insertion asked for is unpacked.
 export function unpack(member, first, node, index) {
   const { keys } = index;
   const places = placesOf(keys);
+  const languages = ['en', ...member.translations];
   let at = 0;
   for (let i = first; i < node; ++i) at += index.steps[i];
   const steps = [];
@@ -96,13 +97,14 @@ export function unpack(member, first, node, index) {
   for (let s = 0; s < index.steps[node]; ++s, ++at) {
     cursors = cursorsOf(member.cursors[at], cursors);
     const given = { k: keys[node], n: node + 1, '^': '^' };
-    if (places[node]) given['#k'] = places[node];
+    const placed = {};  // reference -> place
+    if (places[node]) placed['#k'] = places[node];
     LETTERS.forEach((letter, c) => {
       if (cursors[c] === null) return;
       given[letter] = keys[cursors[c]];
-      if (places[cursors[c]]) given[`#${letter}`] = places[cursors[c]];
+      if (places[cursors[c]]) placed[`#${letter}`] = places[cursors[c]];
     });
-    const [own, ...translations] = wordsOf(member.phrases[member.words[at]], member.texts, given);
+    const [own, ...translations] = wordsOf(member.phrases[member.words[at]], member.texts, languages, given, placed);
     steps.push(memberStep(member, at, cursors, own, translations));
   }
   return member.checked[node - first] ? { steps } : { checked: false, steps };
@@ -121,18 +123,19 @@ function cursorsOf(given, before) {
   return [given, ...before.slice(0, 3)];
 }
 
-// For each language of a phrase, its words: {title, explain, why?, firstTitle?, firstExplain?}.
-function wordsOf(phrase, texts, given) {
-  const told = [];
-  for (let at = 0; at < phrase.length; at += WORD_NAMES.length) {
+// For each language of a phrase, its words: {title, explain, why?, firstTitle?, firstExplain?},
+// with the references given and the places written as that language writes them.
+function wordsOf(phrase, texts, languages, given, placed) {
+  return languages.map((lang, l) => {
+    const said = { ...given };
+    for (const [name, place] of Object.entries(placed)) said[name] = PLACES[lang](place);
     const words = {};
     WORD_NAMES.forEach((name, w) => {
-      const number = phrase[at + w];
-      if (number !== null) words[name] = texts[number].replace(REFERENCE, (_, letter) => String(given[letter]));
+      const number = phrase[l * WORD_NAMES.length + w];
+      if (number !== null) words[name] = texts[number].replace(REFERENCE, (_, letter) => String(said[letter]));
     });
-    told.push(words);
-  }
-  return told;
+    return words;
+  });
 }
 
 const changeOf = ([node, color, left, right]) => ({ node, color, left, right });

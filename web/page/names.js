@@ -4,8 +4,16 @@
 // language spoken writes it ("5 (2.)" in Turkish). Pure: no DOM.
 import { language } from './words.js';
 
-// A name's place, "(2nd)", as each language but English writes it.
-const PLACES = { tr: (place) => `(${place}.)` };
+// A node's place among the nodes of its key, as each language writes it:
+// "2nd", "2.".
+export const PLACES = { en: englishPlace, tr: (place) => `${place}.` };
+
+function englishPlace(place) {
+  const lastTwo = place % 100;
+  const last = place % 10;
+  if (lastTwo >= 11 && lastTwo <= 13) return `${place}th`;
+  return `${place}${{ 1: 'st', 2: 'nd', 3: 'rd' }[last] || 'th'}`;
+}
 export class NodeNames {
   constructor(data) {
     this.keys = data.keys;
@@ -25,7 +33,7 @@ export class NodeNames {
       if (from <= at) name = given;
     }
     const place = PLACES[language()];
-    return place ? name.replace(/\((\d+)(?:st|nd|rd|th)\)$/, (_, number) => place(number)) : name;
+    return place ? name.replace(/\((\d+)(?:st|nd|rd|th)\)$/, (_, number) => `(${place(Number(number))})`) : name;
   }
 }
 
