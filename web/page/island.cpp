@@ -136,10 +136,12 @@ void GzipMembers::cut() {
 }
 
 // What a reference in the page's words stands for: what follows '^' ("k",
-// "#c", ...) and the text it gives at a step in one language.
+// "#c", ...) and the text it gives at a step in one language; for a place
+// among equal keys, also the place, which each language writes its way.
 struct Reference {
     std::string_view name;
     std::string text;
+    int place = 0;
 };
 
 // The keys the page is made of, and for each node its place among the
@@ -163,19 +165,20 @@ struct PageKeys {
     std::vector<int> places;
 };
 
-// The step's references in a language that writes a place as `ordinal`
-// does: the inserted key, the keys at the cursors, the number of keys in
-// the tree the insertion leaves (one per node so far), then the places of
-// the inserted node and of the nodes at the cursors, where their keys
-// repeat ("11th").
+// The step's references in English: the inserted key, the keys at the
+// cursors, the number of keys in the tree the insertion leaves (one per
+// node so far), then the places of the inserted node and of the nodes at
+// the cursors, where their keys repeat ("11th").
 std::vector<Reference> referencesOf(const steps::Insertion& insertion, const steps::Step& step,
-                                    const PageKeys& page, steps::Ordinal ordinal) {
+                                    const PageKeys& page) {
     static constexpr std::array<std::string_view, 4> kKeys{"c", "p", "g", "G"};  // by steps::Cursor
     static constexpr std::array<std::string_view, 4> kPlaces{"#c", "#p", "#g", "#G"};
     const auto at = [](const std::vector<int>& numbers, int node) {
         return numbers[static_cast<std::size_t>(node)];
     };
-    std::vector<Reference> references{{"k", std::to_string(insertion.key)}};
+    std::vector<Reference> references;
+    references.reserve(2 * (1 + kKeys.size()) + 1);  // k, the cursors, n and their places
+    references.push_back({"k", std::to_string(insertion.key)});
     for (int c = steps::kCurrent; c <= steps::kGreat; ++c) {
         const int node = step.cursors[static_cast<std::size_t>(c)];
         if (node != steps::kNoNode) {
@@ -186,7 +189,8 @@ std::vector<Reference> referencesOf(const steps::Insertion& insertion, const ste
     references.push_back({"n", std::to_string(insertion.node + 1)});
     const auto addPlace = [&](std::string_view name, int node) {
         if (node != steps::kNoNode && at(page.places, node) != 0) {
-            references.push_back({name, ordinal(at(page.places, node))});
+            const int place = at(page.places, node);
+            references.push_back({name, steps::kEnglish.ordinal(place), place});
         }
     };
     addPlace("#k", insertion.node);
@@ -196,25 +200,25 @@ std::vector<Reference> referencesOf(const steps::Insertion& insertion, const ste
     return references;
 }
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Whether `text` from `at` on reads `reference`'s text, whose leading
-// number is `number` (a place's text, "11th", goes on past its number).
-bool reads(std::string_view text, std::size_t at, std::string_view number,
-           const Reference& reference) {
-    const std::string_view given = reference.text;
-    return given.substr(0, number.size()) == number &&
-           (given.size() == number.size() || !isDigit(given[number.size()])) &&
-           text.substr(at, given.size()) == given;
+// The places of `references` written as `ordinal` writes them.
+void writePlaces(std::vector<Reference>& references, steps::Ordinal ordinal) {
+    for (Reference& reference : references) {
+        if (reference.place != 0) {
+            reference.text = ordinal(reference.place);
+        }
+    }
 }
 
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
 // `text` with each number in it ("-"? digits, whole) that a reference
-// gives written as that reference, and each '^' as "^^". Where several
-// match, the one that reads the longest text is written ("11th" rather
-// than "11"), then the first.
+// gives written as that reference, and each '^' as "^^". A place that
+// goes on from the number ("11th") wins over a number alone ("11"); else
+// the first reference that gives the number is written.
 std::string withReferences(const std::string& text, const std::vector<Reference>& references) {
     std::string out;
     out.reserve(text.size());
+    const std::string_view whole(text);
     for (std::size_t i = 0; i < text.size();) {
         const bool starts =
             isDigit(text[i]) || (text[i] == '-' && i + 1 < text.size() && isDigit(text[i + 1]));
@@ -227,15 +231,19 @@ std::string withReferences(const std::string& text, const std::vector<Reference>
         while (end < text.size() && isDigit(text[end])) {
             ++end;
         }
-        const std::string_view number(text.data() + i, end - i);
-        const Reference* found = nullptr;
-        for (const Reference& reference : references) {
-            if (reads(text, i, number, reference) &&
-                (found == nullptr || reference.text.size() > found->text.size())) {
-                found = &reference;
-            }
+        const std::string_view number = whole.substr(i, end - i);
+        // Past the number the text holds no digit: a place that reads on
+        // from here is that number's.
+        const auto reads = [&](const Reference& r) {
+            return r.place != 0 && r.text.size() > number.size() &&
+                   whole.substr(i, r.text.size()) == r.text;
+        };
+        auto found = std::find_if(references.begin(), references.end(), reads);
+        if (found == references.end()) {
+            found = std::find_if(references.begin(), references.end(),
+                                 [&](const Reference& r) { return r.text == number; });
         }
-        if (found == nullptr) {
+        if (found == references.end()) {
             out.append(number);
             i = end;
         } else {
@@ -388,11 +396,9 @@ steps::Ordinal ordinalOf(std::string_view lang) {
 // and the first half's title and explanation; -1 (null) for words the
 // step has not.
 void Member::addWords(const steps::Explained& told, std::size_t i, const PageKeys& page) {
-    const steps::Insertion& insertion = told.insertion;
+    std::vector<Reference> references = referencesOf(told.insertion, told.insertion.steps[i], page);
     std::vector<int> phrase;
-    const auto addLanguage = [&](const steps::StepWords& words, steps::Ordinal ordinal) {
-        const std::vector<Reference> references =
-            referencesOf(insertion, insertion.steps[i], page, ordinal);
+    const auto addLanguage = [&](const steps::StepWords& words) {
         for (const std::string* text :
              {&words.title, &words.explain, &words.why, &words.firstTitle, &words.firstExplain}) {
             const bool optional = text != &words.title && text != &words.explain;
@@ -400,9 +406,10 @@ void Member::addWords(const steps::Explained& told, std::size_t i, const PageKey
                 optional && text->empty() ? -1 : textNumber(withReferences(*text, references)));
         }
     };
-    addLanguage(told.words[i], steps::kEnglish.ordinal);
+    addLanguage(told.words[i]);
     for (const steps::Translation& translation : told.translations) {
-        addLanguage(translation.words[i], ordinalOf(translation.lang));
+        writePlaces(references, ordinalOf(translation.lang));
+        addLanguage(translation.words[i]);
     }
     const auto [at, added] = phrases_.try_emplace(phrase, phrases_.size());
     if (added) {
