@@ -14,7 +14,8 @@ use references, not copy the words. The
 index must agree with the recording: the members' lengths, the keys, each
 insertion's step count and names, and the trees the insertions leave, which
 applied one after the other must give the tree that replaying every step's
-changes gives; the index is encoded (one gzip member in base64) when the
+changes gives; the index is encoded (one gzip member in base64, the trees
+as 32-bit little-endian numbers ahead of the JSON of the rest) when the
 island is. For 3 2 1 and 22 7 10 the index must be the golden one the
 page modules' tests read. An encoded page must be ASCII throughout: a
 single other character makes a browser decode the stretch of the page
@@ -29,6 +30,7 @@ import json
 import random
 import pathlib
 import re
+import struct
 import subprocess
 import sys
 
@@ -164,13 +166,39 @@ def insertions_of(member, first, index):
 COLUMNS = ["line", "cursors", "changes", "root", "stale", "broken", "event", "words"]
 
 
+def trees_of(words):
+    """An encoded index's trees (for each insertion its root, the number of
+    nodes it changed, then node, color, left, right of each, -1 for no
+    node) as a plain index's lists."""
+    def node(word):
+        return None if word == -1 else word
+    trees, at = [], 0
+    while at < len(words):
+        count = words[at + 1]
+        assert count >= 0, f"word {at + 1}: a count of nodes"
+        tree = [node(words[at])]
+        for k in range(at + 2, at + 2 + 4 * count, 4):
+            n, color, left, right = words[k:k + 4]
+            tree += [n, color, node(left), node(right)]
+        trees.append(tree)
+        at += 2 + 4 * count
+    assert at == len(words), "the trees end with the last insertion's"
+    return trees
+
+
 def index_of(page):
-    """The index's JSON text; an encoded page's index is one gzip member in base64."""
+    """The index: plain JSON, or one gzip member in base64 of the trees'
+    count, the trees as that many 32-bit little-endian numbers, and the JSON
+    of the rest."""
     index = INDEX.search(page)
     if index.group(2) is None:
-        return index.group(3)
+        return json.loads(index.group(3))
     assert index.group(2) == "gzip base64", index.group(2)
-    return gzip.decompress(base64.b64decode(index.group(3), validate=True)).decode()
+    data = gzip.decompress(base64.b64decode(index.group(3), validate=True))
+    (count,) = struct.unpack_from("<I", data)
+    rest = json.loads(data[4 + 4 * count:])
+    assert "trees" not in rest, "the trees as numbers only"
+    return {**rest, "trees": trees_of(struct.unpack_from(f"<{count}i", data, 4))}
 
 
 def check(show, keys):
@@ -179,7 +207,7 @@ def check(show, keys):
     page = output(show, "html", keys).decode()
     island = ISLAND.search(page)
     assert island, "no island"
-    index = json.loads(index_of(page))
+    index = index_of(page)
     assert index["steps"] == [len(i["steps"]) for i in document["insertions"]], "step counts"
     check_trees(document, index["trees"])
     assert island.group(2) == INDEX.search(page).group(2), "the index is encoded as the island is"
@@ -218,7 +246,8 @@ def check(show, keys):
 
 def check_golden(show, keys):
     golden = pathlib.Path(__file__).with_name("index-" + "-".join(map(str, keys)) + ".json")
-    assert index_of(output(show, "html", keys).decode()) + "\n" == golden.read_text(), f"{golden.name} is stale"
+    index = INDEX.search(output(show, "html", keys).decode())
+    assert index.group(2) is None and index.group(3) + "\n" == golden.read_text(), f"{golden.name} is stale"
 
 
 def main():

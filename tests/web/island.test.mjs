@@ -2,7 +2,7 @@
 // the JSON has, the one the replay and the panels read.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { bytesOf, unpack } from '../../web/page/island.js';
+import { bytesOf, splitIndex, unpack } from '../../web/page/island.js';
 
 const KEYS = [40, -7, 40, 1234, 5, 6];  // by node; 40 twice, as a repeated key
 
@@ -136,5 +136,30 @@ test('base64 text comes back as the bytes it was made of', () => {
   const every = Uint8Array.from({ length: 256 }, (_, i) => i);
   for (const bytes of [every, every.subarray(0, 1), every.subarray(250, 252), every.subarray(253), new Uint8Array()]) {
     assert.deepEqual(bytesOf(Buffer.from(bytes).toString('base64')), bytes);
+  }
+});
+
+// An encoded index's bytes as island.cpp writes them: the count, the
+// words as 32-bit little-endian integers, then the JSON.
+function indexBytes(words, json) {
+  const head = Buffer.alloc(4 + 4 * words.length);
+  head.writeUInt32LE(words.length, 0);
+  words.forEach((word, i) => head.writeInt32LE(word, 4 + 4 * i));
+  const bytes = Buffer.concat([head, Buffer.from(json, 'utf8')]);
+  return bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.length);
+}
+
+test('an encoded index splits into its trees, read as signed numbers, and its JSON', () => {
+  const cases = [
+    // [words, JSON]
+    [[0, 1, 0, 0, -1, -1], '{"group":128}'],
+    [[-1, 0, 2, 2, 1, 1, 0, 3, 123456789, -1], '{"keys":[3,2,1]}'],
+    [[], '{}'],
+    [[7, 0], '{"names":{"1":[[0,"5 (2nd)"]]},"t":"T\u00fcrk\u00e7e, Türkçe"}'],
+  ];
+  for (const [words, json] of cases) {
+    const split = splitIndex(indexBytes(words, json));
+    assert.deepEqual(Array.from(split.trees), words, json);
+    assert.equal(split.json, json);
   }
 });

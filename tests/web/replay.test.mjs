@@ -2,7 +2,7 @@
 // applied in order, whichever way the replay got there.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { Replay } from '../../web/page/replay.js';
+import { Replay, flatTrees } from '../../web/page/replay.js';
 import { recording22710, recording321 } from './fixture.mjs';
 
 const state = (replay) => ({
@@ -28,8 +28,7 @@ test('an empty recording has no steps', () => {
   assert.deepEqual(replay.starts, []);
 });
 
-test('the trees of 3 2 1: the root, a red left child, then the rotation', () => {
-  const replay = new Replay(recording321);
+test('the trees of 3 2 1: the root, a red left child, then the rotation, reached in any order', () => {
   const cases = [
     // [flat step, root, colors (1 red), left, right]
     [1, null, [1, 1, 1], [null, null, null], [null, null, null]],
@@ -38,10 +37,31 @@ test('the trees of 3 2 1: the root, a red left child, then the rotation', () => 
     [17, 0, [0, 1, 1], [1, 2, null], [null, null, null]],
     [18, 1, [1, 0, 1], [null, 2, null], [null, 0, null]],
   ];
-  for (const [at, root, color, left, right] of cases) {
-    replay.goTo(at);
-    assert.deepEqual(state(replay), { at, root, color, left, right }, `step ${at}`);
+  // Forward, then back and forth across the insertions, each jump starting
+  // the insertion from the trees of those before it.
+  for (const order of [[0, 1, 2, 3, 4], [4, 0, 3, 1, 2, 0, 4]]) {
+    const replay = new Replay(recording321);
+    for (const [at, root, color, left, right] of order.map((i) => cases[i])) {
+      replay.goTo(at);
+      assert.deepEqual(state(replay), { at, root, color, left, right }, `step ${at} in ${order}`);
+    }
   }
+});
+
+test('the trees, one array an insertion, become one run of numbers, -1 for no node', () => {
+  const cases = [
+    // [trees, run]
+    [[], []],
+    [[[null]], [-1, 0]],
+    [[[0, 0, 0, null, null], [0, 1, 1, null, null, 0, 0, 1, null]],
+      [0, 1, 0, 0, -1, -1, 0, 2, 1, 1, -1, -1, 0, 0, 1, -1]],
+    [[[2, 2, 1, 0, 1, 0, 1, null, null]], [2, 2, 2, 1, 0, 1, 0, 1, -1, -1]],
+  ];
+  for (const [trees, run] of cases) {
+    assert.deepEqual(Array.from(flatTrees(trees)), run, JSON.stringify(trees));
+  }
+  const given = Int32Array.of(-1, 0);
+  assert.equal(flatTrees(given), given, 'a run is kept as it is');
 });
 
 test('every step reached backward is the step reached forward', () => {

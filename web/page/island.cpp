@@ -458,10 +458,18 @@ std::string Member::json() const {
 // The index, gathered as the insertions are written (island.hpp).
 class Index {
 public:
+    // An encoded index holds the trees as numbers (writeEncoded), a plain
+    // one as JSON.
+    explicit Index(bool encoded) : encoded_(encoded) {}
+
     void add(const steps::Insertion& insertion) {
         steps_.push_back(insertion.steps.size());
-        trees_ += trees_.empty() ? "\n" : ",\n";
-        steps::appendTree(trees_, insertion.left);
+        if (encoded_) {
+            appendTreeWords(insertion.left);
+        } else {
+            trees_ += trees_.empty() ? "\n" : ",\n";
+            steps::appendTree(trees_, insertion.left);
+        }
         if (!insertion.names.empty()) {
             names_ += (names_.empty() ? "\"" : ",\"") + std::to_string(insertion.node) + "\":";
             steps::appendNames(names_, insertion.names);
@@ -476,17 +484,32 @@ public:
         writeRest(out);
     }
 
-    // {"group": G, "members": [base64 length, ...], "keys": [key, ...],
-    // "names": {"I": NAMES, ...}, "steps": ..., "trees": ...}
+    // The trees, then {"group": G, "members": [base64 length, ...],
+    // "keys": [key, ...], "names": {"I": NAMES, ...}, "steps": ...}. The
+    // trees are 32-bit little-endian integers, their count first: for
+    // each insertion its root, the number of nodes it changed, and node,
+    // color, left, right of each, -1 for no node. The page reads them as
+    // they are, where the JSON of 10,000 insertions' trees took longer to
+    // parse than the rest of its start-up before the first drawing.
     void writeEncoded(steps::Sink& out, const std::vector<int>& keys,
                       const std::vector<std::size_t>& members) const {
+        std::string words;
+        appendLittleEndian(words, static_cast<std::uint32_t>(treeWords_.size()));
+        for (const std::int32_t word : treeWords_) {
+            appendLittleEndian(words, static_cast<std::uint32_t>(word));
+            if (words.size() >= 4096) {
+                out.write(words);
+                words.clear();
+            }
+        }
+        out.write(words);
         out.write("{\"group\":" + std::to_string(kGroup) + ",\"members\":");
         writeNumbers(out, members);
         out.write(",\"keys\":");
         writeNumbers(out, keys);
         out.write(",\"names\":{" + names_ + "},\"steps\":");
         writeNumbers(out, steps_);
-        writeRest(out);
+        out.write("}");
     }
 
 private:
@@ -510,9 +533,20 @@ private:
         out.write("]}");
     }
 
+    void appendTreeWords(const steps::TreeLeft& left) {
+        treeWords_.push_back(left.root);
+        treeWords_.push_back(static_cast<std::int32_t>(left.nodes.size()));
+        for (const steps::Change& change : left.nodes) {
+            treeWords_.insert(treeWords_.end(), {change.node, change.state.color, change.state.left,
+                                                 change.state.right});
+        }
+    }
+
+    bool encoded_;
     std::vector<std::size_t> steps_;
-    std::string trees_;  // the "trees" array's items
-    std::string names_;  // the "names" object's members
+    std::string trees_;                    // a plain index's "trees" array's items
+    std::vector<std::int32_t> treeWords_;  // an encoded index's trees
+    std::string names_;                    // the "names" object's members
 };
 
 // The recording as steps::JsonWriter writes it.
@@ -551,7 +585,7 @@ std::vector<std::size_t> writeEncoded(steps::Sink& island, const std::vector<int
 
 void writeStepperPage(steps::Sink& out, const std::string& title, const std::vector<int>& keys,
                       const Record& record, const std::string& lang) {
-    Index index;
+    Index index(keys.size() > kPlainIslandKeys);
     Parts parts{title, "", stepperScript(), ""};
     parts.lang = lang;
     if (keys.size() <= kPlainIslandKeys) {

@@ -15,7 +15,8 @@
 // what the page needs before it decodes any: each insertion's number of
 // steps and the tree it leaves (steps::appendTree); for an encoded island
 // also the group, each member's length, the keys and the names, and then
-// the index is itself one gzip member in base64 (a third of its plain size).
+// the index is itself one gzip member in base64 (a third of its plain size)
+// with the trees as 32-bit numbers ahead of its JSON.
 #ifndef RBTREE_TOOLS_PAGE_ISLAND_HPP
 #define RBTREE_TOOLS_PAGE_ISLAND_HPP
 

@@ -6,8 +6,9 @@
 // #rbtree-index holds what is needed before any is decoded: each
 // insertion's number of steps and the tree it leaves; for an encoded island
 // also the members' lengths, the keys and the names, and then the index is
-// itself one gzip member in base64. The page decodes a member when one of
-// its insertions is shown, with the browser's own DecompressionStream.
+// itself one gzip member in base64 whose trees are numbers ahead of the
+// JSON (splitIndex). The page decodes a member when one of its insertions
+// is shown, with the browser's own DecompressionStream.
 import { CURSORS } from './cursors.js';
 import { PLACES, ordinalsOf } from './names.js';
 
@@ -26,8 +27,18 @@ export async function readIsland(island, indexElement) {
       throw new Error(`the encoding "${element.dataset.encoding}" of #${element.id} is not known`);
     }
   }
-  const index = JSON.parse(await gunzip(indexElement.textContent));
-  return readMembers(textOf(island), index);
+  const { trees, json } = splitIndex(await gunzip(indexElement.textContent).arrayBuffer());
+  return readMembers(textOf(island), JSON.parse(json), trees);
+}
+
+// The trees and the JSON text of an encoded index's bytes (island.cpp):
+// a count, that many 32-bit little-endian integers (the trees, as Replay
+// takes them, read in place: the page's platform is little-endian, as
+// every browser's is), then the JSON of the rest.
+export function splitIndex(buffer) {
+  const count = new DataView(buffer).getUint32(0, true);
+  return { trees: new Int32Array(buffer, 4, count),
+    json: new TextDecoder().decode(new Uint8Array(buffer, 4 + 4 * count)) };
 }
 
 // `slice(start, end)` of an element's text. The parser leaves an island's
@@ -42,7 +53,7 @@ function textOf(element) {
   return { slice: (start, end) => text.slice(start, end) };
 }
 
-function readMembers(text, index) {
+function readMembers(text, index, trees) {
   const starts = [0];
   for (const length of index.members) starts.push(starts[starts.length - 1] + length);
   const { keys } = index;
@@ -58,14 +69,14 @@ function readMembers(text, index) {
       return null;
     }
     if (!decoding.has(m)) {
-      decoding.set(m, gunzip(text.slice(starts[m], starts[m + 1])).then((json) => {
+      decoding.set(m, gunzip(text.slice(starts[m], starts[m + 1])).text().then((json) => {
         decoded.set(m, JSON.parse(json));
         return decoded.get(m);
       }));
     }
     return decoding.get(m).then((member) => fill(member, i));
   };
-  return { keys, insertions, counts: index.steps, trees: index.trees, load };
+  return { keys, insertions, counts: index.steps, trees, load };
 }
 
 const LETTERS = ['c', 'p', 'g', 'G'];  // a reference to the key at current, parent, grand, great
@@ -173,8 +184,9 @@ export function bytesOf(base64) {
   return bytes;
 }
 
-// The bytes go straight into the stream: a Blob's stream would be read
-// back through the browser's blob store, a round trip per member.
+// The decompressed bytes, as a Response to read them from. The bytes go
+// straight into the stream: a Blob's stream would be read back through the
+// browser's blob store, a round trip per member.
 function gunzip(base64) {
   const bytes = bytesOf(base64);
   const stream = new DecompressionStream('gzip');
@@ -183,5 +195,5 @@ function gunzip(base64) {
   // with the same error, which is reported there.
   writer.write(bytes).catch(() => {});
   writer.close().catch(() => {});
-  return new Response(stream.readable).text();
+  return new Response(stream.readable);
 }

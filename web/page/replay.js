@@ -7,9 +7,10 @@
 // A recording is {keys, insertions} as rbtree-show --format json writes it,
 // with, for each insertion, `trees` (the tree it leaves: its root, then
 // node, color, left, right of each node it changed, as steps::appendTree
-// writes it and the page's index or the playground's module gives it).
-// "No node" is null, in the steps, the trees and the replay's own root,
-// left and right alike. A large recording may come with its steps not yet
+// writes it and a plain page's index or the playground's module gives it),
+// or the same as one run of numbers (flatTrees), as an encoded page's index
+// gives it. "No node" is null, in the steps, the trees and the replay's own
+// root, left and right alike, but -1 in a run of numbers. A large recording may come with its steps not yet
 // at hand: then it also gives `counts` (each insertion's number of steps)
 // and `load(i)`, which fills insertion i's steps and returns a promise when
 // it cannot do so at once. The steps of an insertion not loaded are holes
@@ -20,7 +21,7 @@ export class Replay {
     this.insertions = data.insertions;
     this.loader = data.load || null;
     const counts = data.counts || this.insertions.map((insertion) => insertion.steps.length);
-    this.trees = data.trees;
+    this.trees = flatTrees(data.trees);
     this.starts = [];   // the flat index of each insertion's first step
     let total = 0;
     for (const count of counts) {
@@ -47,8 +48,9 @@ export class Replay {
     this.kept = new Map();  // name -> {version, value}
     // The tree after the first `count` insertions, kept to start each
     // insertion from without replaying the steps before it.
+    // `word` is where the tree of insertion `count` starts in `trees`.
     this.base = { color: new Int8Array(n).fill(1), left: new Array(n).fill(null),
-      right: new Array(n).fill(null), root: null, count: 0 };
+      right: new Array(n).fill(null), root: null, count: 0, word: 0 };
   }
 
   // The insertion that flat step `at` belongs to. Precondition: 0 <= at < steps.length.
@@ -164,17 +166,21 @@ export class Replay {
       base.right.fill(null);
       base.root = null;
       base.count = 0;
+      base.word = 0;
     }
+    const trees = this.trees;
+    let at = base.word;
     for (; base.count < count; ++base.count) {
-      const tree = this.trees[base.count];
-      base.root = tree[0];
-      for (let i = 1; i < tree.length; i += 4) {
-        const node = tree[i];
-        base.color[node] = tree[i + 1];
-        base.left[node] = tree[i + 2];
-        base.right[node] = tree[i + 3];
+      base.root = nodeOf(trees[at]);
+      const end = at + 2 + 4 * trees[at + 1];
+      for (at += 2; at < end; at += 4) {
+        const node = trees[at];
+        base.color[node] = trees[at + 1];
+        base.left[node] = nodeOf(trees[at + 2]);
+        base.right[node] = nodeOf(trees[at + 3]);
       }
     }
+    base.word = at;
   }
 
   // Puts the tree at the start of `insertion`, before its first step.
@@ -203,4 +209,19 @@ export class Replay {
 
 function atHand(insertion) {
   return insertion.steps.length === 0 || insertion.steps[0] !== undefined;
+}
+
+const nodeOf = (word) => (word < 0 ? null : word);
+
+// The trees, given as one array an insertion, as one run of numbers: for
+// each insertion its root, the number of nodes it changed, then node,
+// color, left, right of each, -1 for no node. A run is kept as it is.
+export function flatTrees(trees) {
+  if (!Array.isArray(trees)) return trees;
+  const words = [];
+  for (const tree of trees) {
+    words.push(tree[0] ?? -1, (tree.length - 1) / 4);
+    for (let i = 1; i < tree.length; ++i) words.push(tree[i] ?? -1);
+  }
+  return Int32Array.from(words);
 }
