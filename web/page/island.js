@@ -57,7 +57,16 @@ function readMembers(text, index, trees) {
   const starts = [0];
   for (const length of index.members) starts.push(starts[starts.length - 1] + length);
   const { keys } = index;
-  const insertions = keys.map((key, node) => ({ key, node, steps: new Array(index.steps[node]) }));
+  // Until an insertion is loaded its steps are holes, as many as it has
+  // steps: one array of holes for each count, shared, as loading replaces
+  // an insertion's steps and never writes into them (10,000 insertions
+  // had as many arrays to make and collect as the page started).
+  const holes = new Map();
+  const holesOf = (count) => {
+    if (!holes.has(count)) holes.set(count, new Array(count));
+    return holes.get(count);
+  };
+  const insertions = keys.map((key, node) => ({ key, node, steps: holesOf(index.steps[node]) }));
   for (const [at, names] of Object.entries(index.names)) insertions[at].names = names;
   const decoding = new Map();  // member -> the promise of its JSON, parsed
   const decoded = new Map();   // member -> its JSON, parsed
