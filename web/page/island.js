@@ -147,12 +147,11 @@ function cursorsOf(given, before) {
 // with the references given and the places written as that language writes them.
 function wordsOf(phrase, texts, languages, given, placed) {
   return languages.map((lang, l) => {
-    const said = { ...given };
-    for (const [name, place] of Object.entries(placed)) said[name] = PLACES[lang](place);
+    const said = (_, name) => String(name[0] === '#' ? PLACES[lang](placed[name]) : given[name]);
     const words = {};
     WORD_NAMES.forEach((name, w) => {
       const number = phrase[l * WORD_NAMES.length + w];
-      if (number !== null) words[name] = texts[number].replace(REFERENCE, (_, letter) => String(said[letter]));
+      if (number !== null) words[name] = texts[number].replace(REFERENCE, said);
     });
     return words;
   });
