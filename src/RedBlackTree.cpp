@@ -142,7 +142,17 @@ RBTREE_STATIC_TLS thread_local bool muted = false;
 // Its color is black even if read before its initializer has run.
 const TreeNode kBlackLeaf(0, kBlack);
 
-// Whether p has two red children, with one well-predicted branch: whether a
+// A node's two child links, read once for the test of their colors and the
+// step down to one of them: the descent then loads each link once a level,
+// where it loaded the pair again to step down.
+struct Children {
+    TreeNode* left;
+    TreeNode* right;
+};
+
+Children childrenOf(const TreeNode* p) { return {p->Sol(), p->Sag()}; }
+
+// Whether both children are red, with one well-predicted branch: whether a
 // single child is red is close to random, two red children are rare.
 // Measured against `isRed(p->Sol()) && isRed(p->Sag())`, 10,000 muted
 // insertions of random keys: 3.0 instead of 5.9 mispredicted branches and
@@ -152,9 +162,9 @@ const TreeNode kBlackLeaf(0, kBlack);
 // 3.6 mispredictions both).
 //   valgrind --tool=callgrind --branch-sim=yes --toggle-collect='*insertAll*'
 //            build/bench/bench/rbtree-insert-count tree-muted random 10000
-bool hasTwoRedChildren(const TreeNode* p) {
-    const TreeNode* left = p->Sol() != nullptr ? p->Sol() : &kBlackLeaf;
-    const TreeNode* right = p->Sag() != nullptr ? p->Sag() : &kBlackLeaf;
+bool bothRed(Children children) {
+    const TreeNode* left = children.left != nullptr ? children.left : &kBlackLeaf;
+    const TreeNode* right = children.right != nullptr ? children.right : &kBlackLeaf;
     // Both colors equal kRed exactly when neither differs from it in any bit.
     return ((left->getColor() ^ kRed) | (right->getColor() ^ kRed)) == 0;
 }
@@ -243,15 +253,18 @@ template <bool Shown, bool Exact>
 [[gnu::flatten]] Moved reorient(RedBlackTree& tree, int item, TreeNode* current, TreeNode* parent,
                                 TreeNode* grand, TreeNode* great);
 
-// The insertion inlines all it calls, its reorientations too. That costs
-// instructions (393.9 instead of 368.9 per muted insertion of 10,000 random
-// keys, 562.2 instead of 520.4 ascending: the descent keeps each child and a
-// stand-in for it in registers) but takes less time: at 10,000 ascending
-// keys 1.14-1.22 times the intrusive set instead of 1.27-1.32, and 0.99-1.09
-// times the bare copy of the algorithm (bench/bare_tree.hpp) from 1,000 to
-// 100,000 keys (bench/report --cpu, docs/performance.md).
+// The insertion inlines all it calls, its reorientations too: that takes
+// less time than calling them, though the descent then keeps each child and
+// a stand-in for it in registers (at 10,000 ascending keys 1.14-1.22 times
+// the intrusive set instead of 1.27-1.32; bench/report --cpu,
+// docs/performance.md). It is itself not inlined into Insert, which then
+// only tests and jumps: inlined, the three forms of the insertion shared
+// one frame, with a stack area and six saved registers on every call. With
+// the children read once a level (Children), a muted insertion of 10,000
+// random keys takes 375.8 instead of 393.9 instructions, 537.9 instead of
+// 562.2 with ascending ones (librbtree.a, g++ -O2, bench/count-instructions).
 template <bool Shown, bool Exact>
-[[gnu::flatten]] void insertTopDown(RedBlackTree& tree, TreeNode* yeni);
+[[gnu::flatten, gnu::noinline]] void insertTopDown(RedBlackTree& tree, TreeNode* yeni);
 
 // code panel: begin (the stepper page shows the code between such marks)
 // Rotates k with its child on item's side and returns the new top, that child.
@@ -381,23 +394,34 @@ void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
     // code panel: line begin
     traceLine<Shown>("1\n", chain);
 
-    // The root, which no pass steps onto: only (F) can happen here.
-    if (chain.current != nullptr && hasTwoRedChildren(chain.current)) {
-        chain.take(
-            reorient<Shown, Exact>(tree, x, chain.current, chain.parent, chain.grand, chain.great));
+    // below: the children of current, for the test and the step down.
+    Children below{};
+    // The root, which no pass steps onto: only (F) can happen here, which
+    // leaves current and its links as they were.
+    if (chain.current != nullptr) {
+        below = childrenOf(chain.current);
+        if (bothRed(below)) {
+            chain.take(reorient<Shown, Exact>(tree, x, chain.current, chain.parent, chain.grand,
+                                              chain.great));
+        }
     }
     while (chain.current != nullptr) {
         chain.great = chain.grand;
         chain.grand = chain.parent;
         chain.parent = chain.current;
         // An equal key goes right.
-        chain.current = x < chain.current->getKey() ? chain.current->Sol() : chain.current->Sag();
+        chain.current = x < chain.current->getKey() ? below.left : below.right;
         // code panel: line step-down
         traceLine<Shown>("while\n", chain);
-        if (chain.current != nullptr && hasTwoRedChildren(chain.current)) {
-            // (F), then (S) or (D) if parent is red.
-            chain.take(reorient<Shown, Exact>(tree, x, chain.current, chain.parent, chain.grand,
-                                              chain.great));
+        if (chain.current != nullptr) {
+            below = childrenOf(chain.current);
+            if (bothRed(below)) {
+                // (F), then (S) or (D) if parent is red: a rotation makes
+                // current the new top, with links of its own.
+                chain.take(reorient<Shown, Exact>(tree, x, chain.current, chain.parent, chain.grand,
+                                                  chain.great));
+                below = childrenOf(chain.current);
+            }
         }
         // code panel: line pass-end
         traceLine<Shown>("while sonu\n", chain);
