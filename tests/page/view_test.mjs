@@ -101,6 +101,76 @@ test('at 400 px the drawing starts on the first screen and stays put from step t
   await page.close();
 });
 
+// The step's box, at 400 and 1200 px, in English and Turkish, at every
+// step of 8 keys and of 16 keys with many repeats (long texts that make the
+// narrow box scroll): read at its top, scrolled a little and scrolled to
+// its end, the box cuts none of its lines at its edges, the camera's
+// buttons cover none of them, and a text longer than the box can scroll.
+test('the step box cuts no line and the camera buttons cover none, scrolled or not', async () => {
+  const cases = [
+    ['eight.html', [5, 3, 8, 1, 4, 7, 9, 2]],
+    ['repeats.html', [3, 1, 2, 1, 3, 2, 2, 1, 3, 1, 2, 3, 2, 1, 1, 3]],
+  ];
+  for (const [name, keys] of cases) {
+    const file = makePage(keys, name);
+    for (const width of [400, 1200]) {
+      for (const lang of ['en', 'tr']) {
+        const page = await newPage(browser, errors, width);
+        await open(page, file, `#step=1&lang=${lang}`);
+        const faults = await page.evaluate(async () => {
+          const box = document.getElementById('now');
+          const slider = document.getElementById('slider');
+          const where = document.getElementById('where');
+          const buttons = () => Array.from(document.querySelectorAll('#camera button'), (b) => b.getBoundingClientRect())
+            .filter((b) => b.width > 0);
+          const meets = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+          // Each line of each text in the box that shows at all must show whole
+          // and uncovered.
+          const faultsNow = (at, scrolled) => {
+            const inner = box.getBoundingClientRect();
+            const top = inner.top + box.clientTop;
+            const bottom = top + box.clientHeight;
+            const covering = buttons();
+            const found = [];
+            const texts = document.createTreeWalker(box, NodeFilter.SHOW_TEXT);
+            for (let text = texts.nextNode(); text; text = texts.nextNode()) {
+              const range = document.createRange();
+              range.selectNodeContents(text);
+              for (const line of range.getClientRects()) {
+                if (line.height === 0 || line.bottom <= top + 0.5 || line.top >= bottom - 0.5) continue;
+                const said = `step ${at + 1} ${scrolled} "${text.data.slice(0, 24)}"`;
+                if (line.top < top - 0.5 || line.bottom > bottom + 0.5) found.push(`${said} cut`);
+                if (covering.some((button) => meets(button, line))) found.push(`${said} covered`);
+              }
+            }
+            if (box.scrollHeight > box.clientHeight && !['auto', 'scroll'].includes(getComputedStyle(box).overflowY)) {
+              found.push(`step ${at + 1}: a longer text than the box does not scroll`);
+            }
+            return found;
+          };
+          const found = [];
+          for (let at = 0; at <= Number(slider.max); ++at) {
+            if (at > 0) {
+              const before = where.textContent;
+              slider.value = String(at);
+              slider.dispatchEvent(new Event('input'));
+              while (where.textContent === before) await new Promise((resolve) => setTimeout(resolve, 5));
+            }
+            // The page scrolls the box to where it may stop at once.
+            for (const [scrolled, scrollTop] of [['at the top', 0], ['a little down', 30], ['at the end', box.scrollHeight]]) {
+              box.scrollTop = scrollTop;
+              found.push(...faultsNow(at, scrolled));
+            }
+          }
+          return found;
+        });
+        assert.deepEqual(faults.slice(0, 6), [], `${name}, ${width} px, ${lang}: ${faults.length} faults`);
+        await page.close();
+      }
+    }
+  }
+});
+
 test('following the cursors in 1,000 keys: nodes at least 24 px high, current in view, nothing under the overview', async () => {
   const file = makePage(randomKeys(1000, 1000000, 5), 'thousand.html');
   for (const width of [1200, 400]) {
