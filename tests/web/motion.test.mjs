@@ -2,7 +2,7 @@
 // from the triangle's place; other new nodes appear where they belong.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { emerging } from '../../web/page/motion.js';
+import { Motion, emerging } from '../../web/page/motion.js';
 
 test('nodes opening out of a fold start at its place, other new nodes in their own', () => {
   // 0 at the root; 1 and 2 its children; 3 and 4 under 1; 5 under 3; 6 under 2.
@@ -25,4 +25,61 @@ test('nodes opening out of a fold start at its place, other new nodes in their o
     assert.deepEqual([start.x[node], start.y[node], start.seen[node]], [x, y, seen], `node ${node}`);
   }
   assert.deepEqual([...from.seen], [1, 1, 1, 0, 0, 0, 0], 'the drawing before is left as it was');
+});
+
+// One node gliding from (0, 0) to (100, 40), the view with it.
+const START = { x: Float64Array.from([0]), y: Float64Array.from([0]), seen: Uint8Array.from([1]), view: [0, 0, 200, 100] };
+const END = { x: Float64Array.from([100]), y: Float64Array.from([40]), view: [100, 0, 200, 100] };
+
+// A glide's frames, with the browser's animation frames played by hand:
+// each frame's time and what was painted then, by the Motion of `from` (or
+// null) to END over 400 ms.
+function glideFrames(from, times) {
+  const pending = new Map();
+  let next = 1;
+  globalThis.requestAnimationFrame = (callback) => {
+    pending.set(next, callback);
+    return next++;
+  };
+  globalThis.cancelAnimationFrame = (id) => pending.delete(id);
+  const painted = [];
+  const motion = new Motion();
+  motion.run(from, END, 400, [0], 1, (x, y, view, moving) => painted.push(['at once', x[0], y[0], view[0], moving]));
+  for (const time of times) {
+    const callbacks = [...pending.values()];
+    pending.clear();
+    for (const callback of callbacks) {
+      const before = painted.length;
+      callback(time);
+      if (painted.length > before) painted[painted.length - 1][0] = time;
+    }
+  }
+  return { painted, pending: pending.size };
+}
+
+test('a glide paints its start at once and runs its time from the frame that shows it', () => {
+  const { painted, pending } = glideFrames(START, [1000, 1200, 1400, 1416]);
+  assert.deepEqual(painted, [
+    ['at once', 0, 0, 0, true],   // the step's own paint: the start
+    // 1000: the frame that shows it starts the clock and writes nothing
+    [1200, 50, 20, 50, true],     // half the time, half the way (eased)
+    [1400, 100, 40, 100, false],  // the end, and no frame after it
+  ]);
+  assert.equal(pending, 0);
+});
+
+test('a move without a glide is painted at its end at once and asks for no frame', () => {
+  const { painted, pending } = glideFrames(null, [1000]);
+  assert.deepEqual(painted, [['at once', 100, 40, 100, false]]);
+  assert.equal(pending, 0);
+});
+
+test('a glide stopped before its first frame paints no more', () => {
+  const pending = new Map();
+  globalThis.requestAnimationFrame = (callback) => pending.set(pending.size + 1, callback).size;
+  globalThis.cancelAnimationFrame = (id) => pending.delete(id);
+  const motion = new Motion();
+  motion.run(START, END, 400, [0], 1, () => {});
+  motion.stop();
+  assert.equal(pending.size, 0);
 });

@@ -43,15 +43,17 @@ export class Motion {
 
   // Moves the nodes of `shown` (of `count`) from `from` ({x, y, seen,
   // view}, or null for at once) to `to` ({x, y, view}) over `duration` ms,
-  // calling paint(x, y, view, moving) for each frame.
+  // calling paint(x, y, view, moving) for each frame. The start is painted
+  // at once, and the next frame shows it as painted: the glide's clock
+  // starts there rather than at the call, as painting that frame again,
+  // a few ms on, would write every moving node a second time in the frame
+  // that shows the step, to move them by less than a pixel.
   run(from, to, duration, shown, count, paint) {
     this.stop();
-    const start = performance.now();
     const x = new Float64Array(count);
     const y = new Float64Array(count);
     const view = [0, 0, 0, 0];
-    const frame = (now) => {
-      const t = from ? Math.min(1, (now - start) / duration) : 1;
+    const paintAt = (t) => {
       const eased = ease(t);
       for (const node of shown) {
         const known = from && from.seen[node];
@@ -62,8 +64,18 @@ export class Motion {
         view[i] = from ? from.view[i] + (to.view[i] - from.view[i]) * eased : to.view[i];
       }
       paint(x, y, view, t < 1);
+    };
+    paintAt(from ? 0 : 1);
+    if (!from) return;
+    let start = 0;
+    const frame = (now) => {
+      const t = duration > 0 ? Math.min(1, (now - start) / duration) : 1;
+      paintAt(t);
       if (t < 1) this.frame = requestAnimationFrame(frame);
     };
-    frame(start);
+    this.frame = requestAnimationFrame((now) => {
+      start = now;
+      this.frame = requestAnimationFrame(frame);
+    });
   }
 }
