@@ -430,6 +430,51 @@ test('Space presses a focused button, trace lines take the keyboard, the slider 
   await page.close();
 });
 
+// The marks off the tree (the place above the root or the folded path
+// above the drawing, the empty link current stands on, the key being
+// inserted) are kept from step to step and rewritten where they change:
+// stepping, forward and back and across a change of language, must leave
+// them as opening the step's address afresh draws them.
+test('stepping leaves the marks off the tree as the step drawn afresh has them', async () => {
+  const cases = [
+    // [keys, width, the address stepped from, steps forward, steps back],
+    // then Home, back to the first step: current on the empty root link,
+    // which has no link from a node above.
+    [[50, 20, 80, 10, 30, 70, 90, 25, 2, 1, 3, 4], 1200, '#step=1.1', 30, 8],
+    [randomKeys(1000, 1000000, 4), 400, '#step=500.1', 20, 4],
+  ];
+  // Each page in front when it draws, as a page behind another gets no frames.
+  const marksNow = async (page) => {
+    await page.bringToFront();
+    await page.waitForSelector('#tree[aria-busy="false"]');
+    return page.evaluate(() => [location.hash, document.getElementById('marks').innerHTML]);
+  };
+  for (const [keys, width, from, forward, back] of cases) {
+    const file = makePage(keys, `marks-${keys.length}.html`);
+    const stepping = await newPage(browser, errors, width);
+    const fresh = await newPage(browser, errors, width);
+    await open(stepping, file, from);
+    const moves = [...Array(forward).fill('ArrowRight'), ...Array(back).fill('ArrowLeft'), 'Home'];
+    let kinds = new Set();
+    for (const [i, key] of moves.entries()) {
+      // Halfway forward the page turns to Turkish, which the address keeps.
+      await stepping.bringToFront();
+      if (i === Math.floor(forward / 2)) await stepping.select('#language', 'tr');
+      await stepping.keyboard.press(key);
+      const [hash, marks] = await marksNow(stepping);
+      await fresh.goto('about:blank');
+      await open(fresh, file, hash);
+      assert.equal(marks, (await marksNow(fresh))[1], `${keys.length} keys, ${hash} reached by ${key}`);
+      kinds = new Set([...kinds, ...marks.match(/class="[\w-]+"/g)]);
+    }
+    // The steps walked draw every kind of mark that a step of this tree can.
+    const expected = keys.length > 100 ? ['path-above', 'nil', 'new-key'] : ['above', 'nil', 'new-key'];
+    assert.deepEqual(expected.filter((kind) => !kinds.has(`class="${kind}"`)), [], `${keys.length} keys`);
+    await stepping.close();
+    await fresh.close();
+  }
+});
+
 test('with reduced motion the nodes jump to their places', async () => {
   const page = await newPage(browser, errors, 1200);
   await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);

@@ -2,7 +2,7 @@
 // cursors' tags and rings, and the marks off the tree. Only what is in view
 // has elements on screen; each is made once, kept in a pool by node or
 // cursor, and written only where it changes.
-import { make, setShown, update } from './dom.js';
+import { make, rewrite, setShown, update } from './dom.js';
 import { ABOVE_ROOT, EMPTY_LINK, placeWords } from './cursors.js';
 import { counted, language, say } from './words.js';
 import { NODE_H, TAG_H } from './camera.js';
@@ -48,6 +48,11 @@ export class Painter {
     this.foldElements = new Map();   // by the folded subtree's root: its triangle and its link
     this.shownFolds = [];
     this.brokenMark = null;
+    // The marks off the tree, each made once and kept, in the page only
+    // while drawn: the place above the root, the folded path above the
+    // drawing, an empty link for each cursor that stands on one, and the
+    // badge of the key being inserted.
+    this.marks = { above: null, pathAbove: null, emptyLinks: [], newKey: null };
     this.ordinals = [];        // each node's number among the equal keys in the tree (0: none)
     this.ordinalsOf = -1;      // the number of nodes in the tree they were counted for
     this.ordinalTexts = [];    // each node's element for it
@@ -123,24 +128,16 @@ export class Painter {
   // Draws what stays put while the nodes glide, at the step's layout: the
   // place above the root, the empty link current stands on with its link
   // from the node above, the key being inserted and a query's answer; and
-  // writes what the step changes on the tags.
+  // writes what the step changes on the tags. A step mostly moves these
+  // marks: their elements stay, and only what changed is written.
   drawMarks(scene) {
-    const marks = this.layers.marks;
-    marks.textContent = '';
     const { aboveRoot, layout, places, newKey, found } = scene;
-    if (layout.above) {
-      this.drawPathAbove(layout.above, layout.row);
-    } else {
-      const above = make('g', { class: 'above', transform: `translate(${aboveRoot.x},${aboveRoot.y})` }, marks);
-      make('circle', { r: NODE_H / 2 }, above);
-      const label = make('text', { y: -NODE_H / 2 - ABOVE_LABEL }, above);
-      label.textContent = placeWords(ABOVE_ROOT);
-    }
-    for (const place of places) {
-      if (place.where === EMPTY_LINK) this.drawEmptyLink(place, layout);
-    }
-    if (newKey) this.drawNewKey(newKey);
-    if (found) this.drawFound(found);
+    const marks = [layout.above ? this.pathAboveMark(layout.above, layout.row) : this.aboveRootMark(aboveRoot)];
+    places.filter((place) => place.where === EMPTY_LINK)
+      .forEach((place, i) => marks.push(this.emptyLinkMark(i, place, layout)));
+    if (newKey) marks.push(this.newKeyMark(newKey));
+    if (found) marks.push(...foundMarks(found, this.sizes.nodeWidth));
+    showMarks(this.layers.marks, marks);
     this.tags = places.map((place) => {
       const { group, ring, rects, text } = this.tagElement(place.name, place.tag.width);
       update(group, 'data-at', place.where);
@@ -151,14 +148,82 @@ export class Painter {
     });
   }
 
+  // The place above the root, at `aboveRoot`.
+  aboveRootMark({ x, y }) {
+    let mark = this.marks.above;
+    if (!mark) {
+      mark = make('g', { class: 'above' });
+      make('circle', { r: NODE_H / 2 }, mark);
+      make('text', { y: -NODE_H / 2 - ABOVE_LABEL }, mark);
+      this.marks.above = mark;
+    }
+    update(mark, 'transform', `translate(${x},${y})`);
+    rewrite(mark.lastChild, { textContent: placeWords(ABOVE_ROOT) });
+    return mark;
+  }
+
   // The folded path from the root down to the top of the drawing: a dotted
   // link into the top node and the number of nodes it holds; a click
   // opens it.
-  drawPathAbove({ count, x, y }, row) {
-    const path = make('g', { class: 'path-above', transform: `translate(${x},${y})` }, this.layers.marks);
-    make('line', { x1: 0, y1: 0, x2: 0, y2: row - NODE_H / 2 }, path);
-    const label = make('text', { x: 0, y: PATH_LABEL - NODE_H / 2 }, path);
-    label.textContent = counted(count, 'count.node-above');
+  pathAboveMark({ count, x, y }, row) {
+    let mark = this.marks.pathAbove;
+    if (!mark) {
+      mark = make('g', { class: 'path-above' });
+      make('line', { x1: 0, y1: 0, x2: 0 }, mark);
+      make('text', { x: 0, y: PATH_LABEL - NODE_H / 2 }, mark);
+      this.marks.pathAbove = mark;
+    }
+    update(mark, 'transform', `translate(${x},${y})`);
+    update(mark.firstChild, 'y2', row - NODE_H / 2);
+    rewrite(mark.lastChild, { textContent: counted(count, 'count.node-above') });
+    return mark;
+  }
+
+  // The `index`th empty link a cursor stands on, with its link from the
+  // node above (`place.from`) when there is one.
+  emptyLinkMark(index, place, layout) {
+    let mark = this.marks.emptyLinks[index];
+    if (!mark) {
+      const group = make('g', { class: 'nil' });
+      const link = make('line', { x2: 0, y2: -NIL });
+      make('rect', { x: -NIL, y: -NIL, width: 2 * NIL, height: 2 * NIL }, group);
+      const label = make('text', { y: -NIL_LABEL }, group);
+      mark = { group, link, label };
+      this.marks.emptyLinks[index] = mark;
+    }
+    const { group, link, label } = mark;
+    update(group, 'transform', `translate(${place.x},${place.y})`);
+    const linked = place.from !== undefined;
+    if (linked) {
+      update(link, 'x1', layout.x[place.from] - place.x);
+      update(link, 'y1', layout.y[place.from] - place.y + NODE_H / 2);
+    }
+    if (linked !== (link.parentNode === group)) {
+      if (linked) group.prepend(link);
+      else link.remove();
+    }
+    rewrite(label, { textContent: placeWords(EMPTY_LINK) });
+    return group;
+  }
+
+  // The badge of the key being inserted, with its caption.
+  newKeyMark({ key, x, y }) {
+    let mark = this.marks.newKey;
+    if (!mark) {
+      mark = make('g', { class: 'new-key' });
+      make('rect', { y: -NODE_H / 2, height: NODE_H, rx: NODE_H / 2 }, mark);
+      make('text', { y: KEY_BASELINE }, mark);
+      make('text', { class: 'caption', y: -NODE_H / 2 - NEW_KEY_LABEL }, mark);
+      this.marks.newKey = mark;
+    }
+    const [badge, label, caption] = mark.children;
+    const width = this.sizes.nodeWidth;
+    update(badge, 'x', -width / 2);
+    update(badge, 'width', width);
+    update(mark, 'transform', `translate(${x},${y})`);
+    rewrite(label, { textContent: String(key) });
+    rewrite(caption, { textContent: say('tree.inserting') });
+    return mark;
   }
 
   // A folded subtree's triangle, its keys inside and its black height
@@ -185,48 +250,6 @@ export class Painter {
       blackHeight.textContent = `bh ${fold.blackHeight}`;
     }
     return element;
-  }
-
-  drawEmptyLink(place, layout) {
-    const nil = make('g', { class: 'nil', transform: `translate(${place.x},${place.y})` }, this.layers.marks);
-    if (place.from !== undefined) {
-      const parentX = layout.x[place.from] - place.x;
-      const parentY = layout.y[place.from] - place.y;
-      make('line', { x1: parentX, y1: parentY + NODE_H / 2, x2: 0, y2: -NIL }, nil);
-    }
-    make('rect', { x: -NIL, y: -NIL, width: 2 * NIL, height: 2 * NIL }, nil);
-    const text = make('text', { y: -NIL_LABEL }, nil);
-    text.textContent = placeWords(EMPTY_LINK);
-  }
-
-  drawNewKey({ key, x, y }) {
-    const badge = make('g', { class: 'new-key', transform: `translate(${x},${y})` }, this.layers.marks);
-    const width = this.sizes.nodeWidth;
-    make('rect', { x: -width / 2, y: -NODE_H / 2, width, height: NODE_H, rx: NODE_H / 2 }, badge);
-    const label = make('text', { y: KEY_BASELINE }, badge);
-    label.textContent = String(key);
-    const caption = make('text', { class: 'caption', y: -NODE_H / 2 - NEW_KEY_LABEL }, badge);
-    caption.textContent = say('tree.inserting');
-  }
-
-  // The node a query of the playground returned, with the query's name
-  // above it, and the nodes it examined on the way (`path`, the answer
-  // last), numbered in order at their upper left.
-  drawFound({ node, label, x, y, path }) {
-    const width = this.sizes.nodeWidth;
-    path.forEach((at, i) => {
-      const number = make('g', { class: 'examined', 'data-node': String(at.node),
-        transform: `translate(${at.x - width / 2},${at.y - NODE_H / 2})` }, this.layers.marks);
-      make('circle', { r: EXAMINED_R }, number);
-      const text = make('text', { y: 4 }, number);
-      text.textContent = String(i + 1);
-    });
-    const mark = make('g', { class: 'found', 'data-node': String(node), transform: `translate(${x},${y})` },
-      this.layers.marks);
-    make('rect', { x: -width / 2 - FOUND_RING, y: -NODE_H / 2 - FOUND_RING, width: width + 2 * FOUND_RING,
-      height: NODE_H + 2 * FOUND_RING, rx: NODE_H / 2 + FOUND_RING }, mark);
-    const text = make('text', { y: -NODE_H / 2 - FOUND_RING - FOUND_LABEL }, mark);
-    text.textContent = label;
   }
 
   // Numbers the nodes of equal keys in a tree of `count` nodes (all of it,
@@ -356,6 +379,34 @@ export class Painter {
     update(group, 'class', 'tag' + (place.stale ? ' stale' : '') + (pinned ? ' pinned' : ''));
     update(group, 'transform', `translate(${x},${y})`);
   }
+}
+
+// The node a query of the playground returned, with the query's name
+// above it, and the nodes it examined on the way (`path`, the answer
+// last), numbered in order at their upper left: new elements, as a query's
+// answer is drawn at one step alone.
+function foundMarks({ node, label, x, y, path }, width) {
+  const marks = path.map((at, i) => {
+    const number = make('g', { class: 'examined', 'data-node': String(at.node),
+      transform: `translate(${at.x - width / 2},${at.y - NODE_H / 2})` });
+    make('circle', { r: EXAMINED_R }, number);
+    const text = make('text', { y: 4 }, number);
+    text.textContent = String(i + 1);
+    return number;
+  });
+  const mark = make('g', { class: 'found', 'data-node': String(node), transform: `translate(${x},${y})` });
+  make('rect', { x: -width / 2 - FOUND_RING, y: -NODE_H / 2 - FOUND_RING, width: width + 2 * FOUND_RING,
+    height: NODE_H + 2 * FOUND_RING, rx: NODE_H / 2 + FOUND_RING }, mark);
+  const text = make('text', { y: -NODE_H / 2 - FOUND_RING - FOUND_LABEL }, mark);
+  text.textContent = label;
+  return [...marks, mark];
+}
+
+// Makes `marks` the children of `layer`, in order: at most steps where a
+// mark comes or goes, as the same marks mostly stay from step to step.
+function showMarks(layer, marks) {
+  const children = layer.children;
+  if (children.length !== marks.length || marks.some((mark, i) => children[i] !== mark)) layer.replaceChildren(...marks);
 }
 
 // Puts the elements of `now` in `layer` and takes out those of `before`
