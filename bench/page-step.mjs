@@ -14,10 +14,14 @@
 // (an earlier rbtree-show, say), their pages are measured in turn too. With --trace, the steps of the last run
 // are traced (Chromium's devtools.timeline) and the main thread's time per
 // step is printed by kind of work (self time: script, style, layout, paint,
-// ...), which says what the frame spends.
+// ...), which says what the frame spends. With --cpu, every run's steps at
+// the largest size are traced and each step's main-thread CPU time (the
+// thread time of all it ran from the key press until the step was painted)
+// is printed too: unlike the wall-clock times, it does not grow with the
+// time the thread waits for a core on a loaded machine.
 //
 // usage: node bench/page-step.mjs [RBTREE_SHOW...] [--sizes 8,10000] [--runs N]
-//          [--steps N] [--view follow|whole] [--trace]
+//          [--steps N] [--view follow|whole] [--trace] [--cpu]
 // Needs puppeteer-core (npm ci --prefix tests/page) and Chromium.
 import { mkdtempSync, rmSync, statSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -40,6 +44,7 @@ const runs = Number(option('--runs', '5'));
 const stepsPerRun = Number(option('--steps', '30'));
 const view = option('--view', 'follow');
 const trace = flag('--trace');
+const cpu = flag('--cpu');
 const builds = args.length > 0 ? args : ['build/test/rbtree-show'];
 const require = createRequire(new URL('../tests/page/package.json', import.meta.url));
 const puppeteer = require('puppeteer-core');
@@ -97,7 +102,9 @@ async function stepTimes(count, wanted) {
 
 // The main thread's self time per kind of work in a devtools.timeline
 // trace, from each press of a step's key until it was painted: the thread
-// that ran the page's script (the browser's own pages have renderers too).
+// that ran the page's script (the browser's own pages have renderers too);
+// and each step's CPU time on that thread, in ms (the self thread time of
+// all that ran in its window).
 function selfTimes(events) {
   const ran = new Map();
   for (const e of events) {
@@ -113,19 +120,22 @@ function selfTimes(events) {
     const next = marks[i + 1];
     if (mark.args.data.message === 'step pressed' && next) windows.push([mark.ts, next.ts]);
   });
-  const within = (e) => windows.some(([from, to]) => e.ts >= from && e.ts < to);
-  const slices = events.filter((e) => `${e.pid}/${e.tid}` === main && e.ph === 'X' && e.dur !== undefined && within(e))
+  const windowOf = (e) => windows.findIndex(([from, to]) => e.ts >= from && e.ts < to);
+  const slices = events.filter((e) => `${e.pid}/${e.tid}` === main && e.ph === 'X' && e.dur !== undefined && windowOf(e) >= 0)
     .sort((a, b) => a.ts - b.ts || b.dur - a.dur);
   const self = new Map();
+  const cpu = windows.map(() => 0);
   const stack = [];
   for (const e of slices) {
     while (stack.length && stack[stack.length - 1].ts + stack[stack.length - 1].dur <= e.ts) stack.pop();
     const parent = stack[stack.length - 1];
     if (parent) self.set(parent.name, (self.get(parent.name) || 0) - e.dur);
     self.set(e.name, (self.get(e.name) || 0) + e.dur);
+    // Thread time is that of the outermost slices alone, which hold the rest.
+    if (!parent) cpu[windowOf(e)] += (e.tdur ?? e.dur) / 1000;
     stack.push(e);
   }
-  return self;
+  return { self, cpu };
 }
 
 const dir = mkdtempSync(join(tmpdir(), 'rbtree-page-step-'));
@@ -133,7 +143,7 @@ const browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', he
   args: ['--no-sandbox', '--disable-gpu'] });
 try {
   const files = writePages(builds, sizes, dir);
-  const results = builds.map(() => sizes.map(() => ({ ready: [], readyRatio: [], handler: [], painted: [], worst: [] })));
+  const results = builds.map(() => sizes.map(() => ({ ready: [], readyRatio: [], handler: [], painted: [], worst: [], cpu: [] })));
   const traced = builds.map(() => null);
   const loads = [];
   for (let run = 0; run < runs; ++run) {
@@ -150,10 +160,15 @@ try {
         const ready = await page.evaluate(() => window.readyAt);
         result.ready.push(ready);
         result.readyRatio.push(ready / results[b][0].ready[run]);
-        const tracing = trace && run === runs - 1 && s === sizes.length - 1;
+        const largest = s === sizes.length - 1;
+        const tracing = largest && ((trace && run === runs - 1) || cpu);
         if (tracing) await page.tracing.start({ categories: ['devtools.timeline', 'v8.execute'] });
         const times = await page.evaluate(stepTimes, stepsPerRun, view);
-        if (tracing) traced[b] = selfTimes(JSON.parse(new TextDecoder().decode(await page.tracing.stop())).traceEvents);
+        if (tracing) {
+          const spent = selfTimes(JSON.parse(new TextDecoder().decode(await page.tracing.stop())).traceEvents);
+          if (trace && run === runs - 1) traced[b] = spent.self;
+          if (cpu) result.cpu.push(median(spent.cpu));
+        }
         result.handler.push(median(times.map((t) => t.handler)));
         result.painted.push(median(times.map((t) => t.painted)));
         result.worst.push(Math.max(...times.map((t) => t.painted)));
@@ -170,6 +185,10 @@ try {
       console.log(`${String(n).padEnd(7)} ${(statSync(files[b][s]).size / 1e6).toFixed(2).padEnd(6)} ` +
         `${cell(r.ready)} ${cell(r.readyRatio, 2)} ${cell(r.handler)} ${cell(r.painted)} ${median(r.worst).toFixed(1)}`);
     });
+    if (cpu) {
+      const { cpu: spent } = results[b][sizes.length - 1];
+      console.log(`main thread CPU per step at ${sizes[sizes.length - 1]} keys: ${median(spent).toFixed(2)} ms (${range(spent)})`);
+    }
     if (traced[b]) {
       console.log(`main thread per step at ${sizes[sizes.length - 1]} keys (self time, ms, last run):`);
       const rows = [...traced[b]].filter(([, us]) => us / stepsPerRun >= 50).sort((x, y) => y[1] - x[1]);
