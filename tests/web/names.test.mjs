@@ -28,6 +28,7 @@ test('nodes of a key that occurs more than once are numbered in the order insert
   assert.deepEqual(ordinalsOf([5, 3, 5, 7, 5, 3]), [1, 1, 2, 0, 3, 2]);
   assert.deepEqual(ordinalsOf([1, 2]), [0, 0], 'no key repeated');
   assert.deepEqual(ordinalsOf([]), []);
+  assert.deepEqual(ordinalsOf([-3, 8, 0, -3, 8, 8, 100]), [1, 1, 0, 2, 2, 3, 0], 'repeated keys apart, others between');
 });
 
 test('in Turkish a name writes its place as Turkish does', () => {

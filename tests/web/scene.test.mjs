@@ -26,7 +26,8 @@ const inside = (inner, outer) => inner.left >= outer.left - EPSILON && inner.rig
 const at = (place) => [place.name, place.where, place.x, place.y];
 
 test('a node is as wide as its longest key needs, with room for its letter', () => {
-  const cases = [[[1], 40], [[7, 22, 10], 44], [[-2147483648, 5], 125]];
+  // The longest key is the least or the greatest, whichever is written longer.
+  const cases = [[[1], 40], [[7, 22, 10], 44], [[-2147483648, 5], 125], [[3, -7, 0], 44], [[-1, 100, 5], 53], [[], 40]];
   for (const [keys, width] of cases) {
     assert.deepEqual(nodeSizes(keys), { nodeWidth: width, columnWidth: width + 12 }, String(keys));
   }

@@ -42,12 +42,19 @@ export class NodeNames {
 // beside the key, so that equal keys look apart. Nodes are numbered in the
 // order inserted, so the first n keys give the tree after n insertions.
 export function ordinalsOf(keys) {
-  const counts = new Map();
-  for (const key of keys) counts.set(key, (counts.get(key) || 0) + 1);
+  // Most pages repeat no key: sorted, the repeated keys stand side by side,
+  // and a sort of numbers costs the page far less than a map of every key.
+  const sorted = Float64Array.from(keys).sort();
+  const repeated = new Set();
+  for (let i = 1; i < sorted.length; ++i) if (sorted[i] === sorted[i - 1]) repeated.add(sorted[i]);
+  const ordinals = new Array(keys.length).fill(0);
+  if (repeated.size === 0) return ordinals;
   const seen = new Map();
-  return keys.map((key) => {
-    if (counts.get(key) === 1) return 0;
-    seen.set(key, (seen.get(key) || 0) + 1);
-    return seen.get(key);
+  keys.forEach((key, node) => {
+    if (!repeated.has(key)) return;
+    const place = (seen.get(key) || 0) + 1;
+    seen.set(key, place);
+    ordinals[node] = place;
   });
+  return ordinals;
 }

@@ -18,8 +18,17 @@ export const FOUND_RING = 7;    // between a node and the ring of a query's answ
 export const FOUND_LABEL = 5;   // between that ring and the baseline of the query's name above it
 
 // The nodes' width and the columns' for `keys`: room for the longest key.
+// The longest key written is the least or the greatest (a number's digits
+// grow with its distance from 0, and a minus sign comes with those below):
+// only they are written out, not every key of a large page.
 export function nodeSizes(keys) {
-  const longest = keys.reduce((most, key) => Math.max(most, String(key).length), 1);
+  let least = 0;
+  let greatest = 0;
+  for (const key of keys) {
+    if (key < least) least = key;
+    else if (key > greatest) greatest = key;
+  }
+  const longest = Math.max(String(least).length, String(greatest).length);
   const nodeWidth = Math.max(NODE_H, longest * DIGIT + KEY_PAD) + LETTER;
   return { nodeWidth, columnWidth: nodeWidth + COLUMN_GAP };
 }

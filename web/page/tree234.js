@@ -11,6 +11,7 @@
 //
 // A tree is {root, left, right, color} as the replay keeps it: node numbers,
 // null for no node, color 1 red and 0 black.
+import { treeSize } from './describe.js';
 import { say } from './words.js';
 
 const RED_COLOR = 1;
@@ -199,18 +200,9 @@ function joinContours(a, b, dx) {
 // n, the height (nodes on the longest way down from the root), the black
 // height (black nodes on the way down the left side; the same on every way
 // while the black rule holds) and the bound on the height, 2 log2(n + 1).
-export function treeFigures(tree) {
-  let n = 0;
-  let height = 0;
-  const stack = tree.root === null ? [] : [[tree.root, 1]];
-  while (stack.length > 0) {
-    const [node, depth] = stack.pop();
-    n += 1;
-    height = Math.max(height, depth);
-    for (const child of [tree.left[node], tree.right[node]]) {
-      if (child !== null) stack.push([child, depth + 1]);
-    }
-  }
+// `size` is the tree's treeSize(), when it is known.
+export function treeFigures(tree, size = treeSize(tree)) {
+  const { nodes: n, levels: height } = size;
   let blackHeight = 0;
   for (let node = tree.root; node !== null; node = tree.left[node]) {
     if (tree.color[node] !== RED_COLOR) blackHeight += 1;

@@ -8,7 +8,7 @@ import { $, make } from './dom.js';
 import { readAddress } from './address.js';
 import { CURSORS } from './cursors.js';
 import { ordinalsOf } from './names.js';
-import { foldedKeys, node234Name, nodesAbove } from './describe.js';
+import { foldedKeys, node234Name, nodesAbove, treeSize } from './describe.js';
 import { numeral, say } from './words.js';
 import { BOX_PAD, group234, keyWidthFor, layOut234, nodesShown, shownTree, stepIn234, treeFigures } from './tree234.js';
 import { followView, joinBoxes } from './camera.js';
@@ -84,7 +84,9 @@ export class Tree234View {
       $('tree234-said').textContent = say('tree.empty');
       return;
     }
-    const { n, height, blackHeight, bound } = replay.ofTree('figures', () => treeFigures(replay));
+    // The size is the one the step's words give (Panel), walked once a tree.
+    const size = replay.ofTree('size', () => treeSize(replay));
+    const { n, height, blackHeight, bound } = replay.ofTree('figures', () => treeFigures(replay, size));
     figures.textContent = say('view234.figures', { n: numeral(n), height, black: blackHeight, bound: bound.toFixed(2) });
     if (!this.open) return;
     const insertion = replay.insertions[entry.insertion];
