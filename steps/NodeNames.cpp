@@ -23,10 +23,9 @@ void NodeNames::add(int key) {
 }
 
 std::string NodeNames::operator()(int node, std::string (*ordinal)(int place)) const {
-    const int held = keys_[node];
-    std::string name = std::to_string(held);
-    if (holders_.at(held).count > 1) {
-        name += " (" + ordinal(place_[node]) + ")";
+    std::string name = std::to_string(keys_[node]);
+    if (place(node) != 0) {
+        name += " (" + ordinal(place(node)) + ")";
     }
     return name;
 }

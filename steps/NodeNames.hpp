@@ -30,6 +30,11 @@ public:
     // The same with the place written by `ordinal`: "5 (1.)".
     std::string operator()(int node, std::string (*ordinal)(int place)) const;
 
+    // The node's place among the nodes numbered so far that hold its key
+    // (1 for the first), or 0 while it is the only one. Precondition:
+    // `node` is numbered.
+    int place(int node) const { return holders_.at(keys_[node]).count > 1 ? place_[node] : 0; }
+
     // The nodes whose name differs from their key's since the last node was
     // numbered: none while its key is new, that node and the first of its key
     // when it is the second, else that node alone. A name, once set, stays.

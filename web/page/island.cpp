@@ -1,6 +1,7 @@
 #include "island.hpp"
 
 #include "Json.hpp"
+#include "NodeNames.hpp"
 #include "page.hpp"
 #include "phrases.hpp"
 
@@ -144,25 +145,17 @@ struct Reference {
     int place = 0;
 };
 
-// The keys the page is made of, and for each node its place among the
-// nodes of its key (1 for the first inserted), or 0 where the keys hold
-// its key once: what names equal keys apart ("17 (11th)").
+// The keys the page is made of, and their nodes' names once every key is
+// numbered: a node's place among the nodes of its key is what names equal
+// keys apart ("17 (11th)").
 struct PageKeys {
-    explicit PageKeys(const std::vector<int>& all) : keys(all), places(all.size(), 0) {
-        std::unordered_map<int, int> count;
+    explicit PageKeys(const std::vector<int>& keys) {
         for (const int key : keys) {
-            ++count[key];
-        }
-        std::unordered_map<int, int> seen;
-        for (std::size_t node = 0; node < keys.size(); ++node) {
-            if (count[keys[node]] > 1) {
-                places[node] = ++seen[keys[node]];
-            }
+            names.add(key);
         }
     }
 
-    const std::vector<int>& keys;
-    std::vector<int> places;
+    steps::NodeNames names;
 };
 
 // The step's references in English: the inserted key, the keys at the
@@ -173,9 +166,6 @@ std::vector<Reference> referencesOf(const steps::Insertion& insertion, const ste
                                     const PageKeys& page) {
     static constexpr std::array<std::string_view, 4> kKeys{"c", "p", "g", "G"};  // by steps::Cursor
     static constexpr std::array<std::string_view, 4> kPlaces{"#c", "#p", "#g", "#G"};
-    const auto at = [](const std::vector<int>& numbers, int node) {
-        return numbers[static_cast<std::size_t>(node)];
-    };
     std::vector<Reference> references;
     references.reserve(2 * (1 + kKeys.size()) + 1);  // k, the cursors, n and their places
     references.push_back({"k", std::to_string(insertion.key)});
@@ -183,13 +173,13 @@ std::vector<Reference> referencesOf(const steps::Insertion& insertion, const ste
         const int node = step.cursors[static_cast<std::size_t>(c)];
         if (node != steps::kNoNode) {
             references.push_back(
-                {kKeys[static_cast<std::size_t>(c)], std::to_string(at(page.keys, node))});
+                {kKeys[static_cast<std::size_t>(c)], std::to_string(page.names.key(node))});
         }
     }
     references.push_back({"n", std::to_string(insertion.node + 1)});
     const auto addPlace = [&](std::string_view name, int node) {
-        if (node != steps::kNoNode && at(page.places, node) != 0) {
-            const int place = at(page.places, node);
+        if (node != steps::kNoNode && page.names.place(node) != 0) {
+            const int place = page.names.place(node);
             references.push_back({name, steps::kEnglish.ordinal(place), place});
         }
     };
