@@ -152,6 +152,12 @@ struct Children {
 
 Children childrenOf(const TreeNode* p) { return {p->Sol(), p->Sag()}; }
 
+// Whether p has a child, with one branch: the two tests combined by |,
+// where || would branch on each (a refused node is rare).
+bool hasChild(const TreeNode* p) {
+    return (static_cast<int>(p->Sol() != nullptr) | static_cast<int>(p->Sag() != nullptr)) != 0;
+}
+
 // Whether both children are red, with one well-predicted branch: whether a
 // single child is red is close to random, two red children are rare.
 // Measured against `isRed(p->Sol()) && isRed(p->Sag())`, 10,000 muted
@@ -250,8 +256,8 @@ void makeRoot(RedBlackTree& tree, TreeNode* p) {
 // random keys, 520.4 instead of 534.3 with ascending ones (librbtree.a, g++
 // -O2, bench/count-instructions).
 template <bool Shown, bool Exact>
-[[gnu::flatten]] Moved reorient(RedBlackTree& tree, int item, TreeNode* current, TreeNode* parent,
-                                TreeNode* grand, TreeNode* great);
+[[gnu::flatten]] Moved reorient(RedBlackTree& tree, int item, TreeNode* current, Children below,
+                                TreeNode* parent, TreeNode* grand, TreeNode* great);
 
 // The insertion inlines all it calls, its reorientations too: that takes
 // less time than calling them, though the descent then keeps each child and
@@ -286,13 +292,15 @@ TreeNode* rotateTowardItem(const RedBlackTree& tree, int item, TreeNode* k) {
 // by reference, or returned whole, would keep the caller's chain in memory
 // for the whole descent (473 and 481 instead of 434 instructions per muted
 // insertion of random keys, librbtree.a, bench/count-instructions).
+// below: current's children as the caller read them, so that the flip
+// tests the links the caller holds (a new node's are known to be empty).
 // Precondition: the cursors describe the search path of item, and the root
 // is black. A red parent is then never the root, so grand is a node; great
 // is nullptr exactly when grand is the root.
 // code panel: function reorient
 template <bool Shown, bool Exact>
-Moved reorient(RedBlackTree& tree, int item, TreeNode* current, TreeNode* parent, TreeNode* grand,
-               TreeNode* great) {
+Moved reorient(RedBlackTree& tree, int item, TreeNode* current, Children below, TreeNode* parent,
+               TreeNode* grand, TreeNode* great) {
     Chain chain{current, parent, grand, great};
     const bool shown = Shown && !std::cout.fail();
     if (shown) {
@@ -305,11 +313,11 @@ Moved reorient(RedBlackTree& tree, int item, TreeNode* current, TreeNode* parent
     // (F): current red, its children black.
     // code panel: line flip
     chain.current->setColor(kRed);
-    if (chain.current->Sol() != nullptr) {
-        chain.current->Sol()->setColor(kBlack);
+    if (below.left != nullptr) {
+        below.left->setColor(kBlack);
     }
-    if (chain.current->Sag() != nullptr) {
-        chain.current->Sag()->setColor(kBlack);
+    if (below.right != nullptr) {
+        below.right->setColor(kBlack);
     }
     if (shown) {
         // code panel: line before-rotation
@@ -374,19 +382,28 @@ private:
 // child or is the root: linking it would graft an unchecked subtree, or make
 // a cycle. Returns early, without linking yeni, when the descent meets yeni
 // itself: a leaf of this tree inserted again.
+// The refusals cost one test on the fast path: both links at once (the
+// bitwise | makes one branch of the two). Muted, yeni as the root is told
+// apart only where that costs nothing more: a root without children is
+// either red (the repair below) or met by the descent's first pass, with
+// grand still above the root, and neither writes anything; with the trace,
+// the first line would be written before that, so it is tested at once.
 // Precondition: yeni is a node.
 // code panel: function insertTopDown
 template <bool Shown, bool Exact>
 void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
     TreeNode* root = rootOf<Exact>(tree);
-    if (yeni->Sol() != nullptr || yeni->Sag() != nullptr || yeni == root) {
+    if (hasChild(yeni) || (Shown && yeni == root)) {
         return;
     }
     const int x = yeni->getKey();
 
     // A tree built by hand may have a red root; the invariant above needs it
-    // black, as every reorientation leaves it.
+    // black, as every reorientation leaves it. yeni as the root is refused.
     if (isRed(root)) {
+        if (yeni == root) {
+            return;
+        }
         root->setColor(kBlack);
     }
     // great keeps its old value until the first pass sets it.
@@ -401,8 +418,8 @@ void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
     if (chain.current != nullptr) {
         below = childrenOf(chain.current);
         if (bothRed(below)) {
-            chain.take(reorient<Shown, Exact>(tree, x, chain.current, chain.parent, chain.grand,
-                                              chain.great));
+            chain.take(reorient<Shown, Exact>(tree, x, chain.current, below, chain.parent,
+                                              chain.grand, chain.great));
         }
     }
     while (chain.current != nullptr) {
@@ -418,8 +435,8 @@ void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
             if (bothRed(below)) {
                 // (F), then (S) or (D) if parent is red: a rotation makes
                 // current the new top, with links of its own.
-                chain.take(reorient<Shown, Exact>(tree, x, chain.current, chain.parent, chain.grand,
-                                                  chain.great));
+                chain.take(reorient<Shown, Exact>(tree, x, chain.current, below, chain.parent,
+                                                  chain.grand, chain.great));
                 below = childrenOf(chain.current);
             }
         }
@@ -430,9 +447,12 @@ void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
     traceLine<Shown>("5\n", chain);
 
     // yeni holds x, so if the descent met it, it went right from it onto an
-    // empty link: yeni is where it would be linked.
+    // empty link: yeni is where it would be linked. Met with grand above the
+    // root, yeni is the root itself: refused, and the cursors stay as they were.
     if (chain.parent == yeni) {
-        chain.publish();
+        if (chain.grand != nullptr) {
+            chain.publish();
+        }
         return;
     }
     chain.current = yeni;
@@ -452,8 +472,8 @@ void insertTopDown(RedBlackTree& tree, TreeNode* yeni) {
     }
     // The new node is red under parent, like a flipped node: (S) or (D) if
     // parent is red.
-    chain.take(
-        reorient<Shown, Exact>(tree, x, chain.current, chain.parent, chain.grand, chain.great));
+    chain.take(reorient<Shown, Exact>(tree, x, chain.current, Children{}, chain.parent, chain.grand,
+                                      chain.great));
     chain.publish();
 }
 
@@ -541,12 +561,13 @@ TreeNode* RedBlackTree::rotate(const int& item, TreeNode* theParent) const {
 // code panel: function RedBlackTree::handleReorient
 void RedBlackTree::handleReorient(const int& item) {
     Chain chain = Chain::published();
+    const Children below = chain.current != nullptr ? childrenOf(chain.current) : Children{};
     if (muted) {
-        chain.take(reorient<false, false>(*this, item, chain.current, chain.parent, chain.grand,
-                                          chain.great));
+        chain.take(reorient<false, false>(*this, item, chain.current, below, chain.parent,
+                                          chain.grand, chain.great));
     } else {
-        chain.take(reorient<true, false>(*this, item, chain.current, chain.parent, chain.grand,
-                                         chain.great));
+        chain.take(reorient<true, false>(*this, item, chain.current, below, chain.parent,
+                                         chain.grand, chain.great));
     }
     chain.publish();
 }

@@ -221,6 +221,55 @@ TEST(RefusedInsertTest, RootOfAOneNodeTreeIsRefusedToo) {
     EXPECT_EQ(describe(tree.Kok()), "4B");
 }
 
+// The root of a one-node tree, refused in each form of the insertion: a red
+// root (a tree built by hand) must keep its color, which the repair of a red
+// root would change, and a black one must not be linked below itself when
+// the descent meets it. A derived class takes the virtual root accessors.
+struct OneNodeRootCase {
+    const char* name;
+    int rootColor;
+    bool muted;
+    bool derived;
+};
+
+void PrintTo(const OneNodeRootCase& c, std::ostream* os) { *os << c.name; }
+
+class OneNodeRootTest : public testing::TestWithParam<OneNodeRootCase> {};
+
+class PlainDerived : public RedBlackTree {};
+
+TEST_P(OneNodeRootTest, IsRefusedAndKeepsItsColor) {
+    const OneNodeRootCase& c = GetParam();
+    NodePool pool;
+    RedBlackTree base;
+    PlainDerived derived;
+    RedBlackTree& tree = c.derived ? static_cast<RedBlackTree&>(derived) : base;
+    TreeNode* root = pool.make(4, c.rootColor);
+    tree.kokYap(root);
+    const std::string before = describe(tree.Kok());
+    TraceCapture out;
+    {
+        std::optional<TraceMute> mute;
+        if (c.muted) {
+            mute.emplace();
+        }
+        tree.Insert(root);
+    }
+    // Checked first: a root linked below itself would make describe loop.
+    ASSERT_EQ(root->Sol(), nullptr);
+    ASSERT_EQ(root->Sag(), nullptr);
+    EXPECT_EQ(out.text(), "");
+    EXPECT_EQ(describe(tree.Kok()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, OneNodeRootTest,
+                         testing::Values(OneNodeRootCase{"RedTraced", 1, false, false},
+                                         OneNodeRootCase{"RedMuted", 1, true, false},
+                                         OneNodeRootCase{"BlackMuted", 0, true, false},
+                                         OneNodeRootCase{"RedMutedDerived", 1, true, true},
+                                         OneNodeRootCase{"BlackMutedDerived", 0, true, true}),
+                         caseName<OneNodeRootCase>);
+
 // A derived class that keeps the root in a field of its own: Insert must
 // reach its Kok and kokYap wherever it reads or stores the root (seeding
 // the descent, the empty tree, a rotation at the root, coloring the root
