@@ -435,7 +435,7 @@ test('Space presses a focused button, trace lines take the keyboard, the slider 
 // inserted) are kept from step to step and rewritten where they change:
 // stepping, forward and back and across a change of language, must leave
 // them as opening the step's address afresh draws them.
-test('stepping leaves the marks off the tree as the step drawn afresh has them', async () => {
+test('stepping leaves the marks off the tree and the folds as the step drawn afresh has them', async () => {
   const cases = [
     // [keys, width, the address stepped from, steps forward, steps back],
     // then Home, back to the first step: current on the empty root link,
@@ -443,11 +443,16 @@ test('stepping leaves the marks off the tree as the step drawn afresh has them',
     [[50, 20, 80, 10, 30, 70, 90, 25, 2, 1, 3, 4], 1200, '#step=1.1', 30, 8],
     [randomKeys(1000, 1000000, 4), 400, '#step=500.1', 20, 4],
   ];
-  // Each page in front when it draws, as a page behind another gets no frames.
+  // Each page in front when it draws, as a page behind another gets no
+  // frames. The folds in no particular order, as a step keeps the elements
+  // of the folds it leaves alone where they stand; each seen through its
+  // subtree, words, place and opacity once the glide is over.
   const marksNow = async (page) => {
     await page.bringToFront();
     await page.waitForSelector('#tree[aria-busy="false"]');
-    return page.evaluate(() => [location.hash, document.getElementById('marks').innerHTML]);
+    return page.evaluate(() => [location.hash, document.getElementById('marks').innerHTML,
+      Array.from(document.querySelectorAll('#nodes g.fold'), (fold) => [fold.dataset.fold, fold.getAttribute('aria-label'),
+        fold.textContent, fold.getAttribute('transform'), getComputedStyle(fold).opacity].join(' | ')).sort()]);
   };
   for (const [keys, width, from, forward, back] of cases) {
     const file = makePage(keys, `marks-${keys.length}.html`);
@@ -456,20 +461,25 @@ test('stepping leaves the marks off the tree as the step drawn afresh has them',
     await open(stepping, file, from);
     const moves = [...Array(forward).fill('ArrowRight'), ...Array(back).fill('ArrowLeft'), 'Home'];
     let kinds = new Set();
+    let folded = 0;
     for (const [i, key] of moves.entries()) {
       // Halfway forward the page turns to Turkish, which the address keeps.
       await stepping.bringToFront();
       if (i === Math.floor(forward / 2)) await stepping.select('#language', 'tr');
       await stepping.keyboard.press(key);
-      const [hash, marks] = await marksNow(stepping);
+      const [hash, marks, folds] = await marksNow(stepping);
       await fresh.goto('about:blank');
       await open(fresh, file, hash);
-      assert.equal(marks, (await marksNow(fresh))[1], `${keys.length} keys, ${hash} reached by ${key}`);
+      const [, freshMarks, freshFolds] = await marksNow(fresh);
+      assert.equal(marks, freshMarks, `${keys.length} keys, ${hash} reached by ${key}`);
+      assert.deepEqual(folds, freshFolds, `folds: ${keys.length} keys, ${hash} reached by ${key}`);
       kinds = new Set([...kinds, ...marks.match(/class="[\w-]+"/g)]);
+      if (folds.length > 0) ++folded;
     }
     // The steps walked draw every kind of mark that a step of this tree can.
     const expected = keys.length > 100 ? ['path-above', 'nil', 'new-key'] : ['above', 'nil', 'new-key'];
     assert.deepEqual(expected.filter((kind) => !kinds.has(`class="${kind}"`)), [], `${keys.length} keys`);
+    assert.equal(folded > 0, keys.length > 100, `${keys.length} keys: steps with folds`);
     await stepping.close();
     await fresh.close();
   }

@@ -44,7 +44,7 @@ function glideFrames(from, times) {
   globalThis.cancelAnimationFrame = (id) => pending.delete(id);
   const painted = [];
   const motion = new Motion();
-  motion.run(from, END, 400, [0], 1, (x, y, view, moving) => painted.push(['at once', x[0], y[0], view[0], moving]));
+  motion.run(from, END, 400, [0], 1, (x, y, view, progress) => painted.push(['at once', x[0], y[0], view[0], progress]));
   for (const time of times) {
     const callbacks = [...pending.values()];
     pending.clear();
@@ -58,19 +58,20 @@ function glideFrames(from, times) {
 }
 
 test('a glide paints its start at once and runs its time from the frame that shows it', () => {
-  const { painted, pending } = glideFrames(START, [1000, 1200, 1400, 1416]);
+  const { painted, pending } = glideFrames(START, [1000, 1100, 1200, 1400, 1416]);
   assert.deepEqual(painted, [
-    ['at once', 0, 0, 0, true],   // the step's own paint: the start
+    ['at once', 0, 0, 0, 0],         // the step's own paint: the start
     // 1000: the frame that shows it starts the clock and writes nothing
-    [1200, 50, 20, 50, true],     // half the time, half the way (eased)
-    [1400, 100, 40, 100, false],  // the end, and no frame after it
+    [1100, 12.5, 5, 12.5, 0.25],     // a quarter of the time, an eighth of the way (eased)
+    [1200, 50, 20, 50, 0.5],         // half the time, half the way
+    [1400, 100, 40, 100, 1],         // the end, and no frame after it
   ]);
   assert.equal(pending, 0);
 });
 
 test('a move without a glide is painted at its end at once and asks for no frame', () => {
   const { painted, pending } = glideFrames(null, [1000]);
-  assert.deepEqual(painted, [['at once', 100, 40, 100, false]]);
+  assert.deepEqual(painted, [['at once', 100, 40, 100, 1]]);
   assert.equal(pending, 0);
 });
 

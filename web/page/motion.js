@@ -43,11 +43,12 @@ export class Motion {
 
   // Moves the nodes of `shown` (of `count`) from `from` ({x, y, seen,
   // view}, or null for at once) to `to` ({x, y, view}) over `duration` ms,
-  // calling paint(x, y, view, moving) for each frame. The start is painted
-  // at once, and the next frame shows it as painted: the glide's clock
-  // starts there rather than at the call, as painting that frame again,
-  // a few ms on, would write every moving node a second time in the frame
-  // that shows the step, to move them by less than a pixel.
+  // calling paint(x, y, view, progress) for each frame, progress the share
+  // of `duration` gone (1 at the end, and when not gliding). The start is
+  // painted at once, and the next frame shows it as painted: the glide's
+  // clock starts there rather than at the call, as painting that frame
+  // again, a few ms on, would write every moving node a second time in the
+  // frame that shows the step, to move them by less than a pixel.
   run(from, to, duration, shown, count, paint) {
     this.stop();
     const x = new Float64Array(count);
@@ -63,7 +64,7 @@ export class Motion {
       for (let i = 0; i < 4; ++i) {
         view[i] = from ? from.view[i] + (to.view[i] - from.view[i]) * eased : to.view[i];
       }
-      paint(x, y, view, t < 1);
+      paint(x, y, view, t);
     };
     paintAt(from ? 0 : 1);
     if (!from) return;

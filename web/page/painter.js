@@ -30,6 +30,7 @@ const STALE_DASH = '4 3';      // the ring of a stale cursor
 const EMPTY_NOTE = 66;         // the empty tree's note: its baseline
 const FOLD_TEXT = 6;           // a folded subtree's count: its baseline above the triangle's base
 const PATH_LABEL = 4;          // the folded path's words: their baseline below its top
+const NO_FOLDS = [];           // the folds of a layout that folds nothing
 
 export class Painter {
   // `layers`: the SVG groups drawn in this order: edges, marks, nodes, tags.
@@ -45,8 +46,9 @@ export class Painter {
     this.nodeElements = [];
     this.edgeElements = [];
     this.tagElements = new Map();
-    this.foldElements = new Map();   // by the folded subtree's root: its triangle and its link
-    this.shownFolds = [];
+    this.shownFolds = new Map();     // by the folded subtree's root: its triangle, its link, ...
+    this.spareFolds = [];            // such elements out of the page, for the next folds
+    this.foldsOf = null;             // the folds they were given to
     this.brokenMark = null;
     // The marks off the tree, each made once and kept, in the page only
     // while drawn: the place above the root, the folded path above the
@@ -227,29 +229,61 @@ export class Painter {
   }
 
   // A folded subtree's triangle, its keys inside and its black height
-  // under it, and its link from the node above, made once per subtree root.
-  foldElement(fold) {
-    let element = this.foldElements.get(fold.node);
-    if (!element) {
-      const width = this.sizes.nodeWidth;
-      const group = make('g', { class: 'fold', role: 'img', 'data-fold': String(fold.node) }, this.layers.nodes);
-      make('polygon', { points: `0,0 ${-width / 2},${FOLD_H} ${width / 2},${FOLD_H}` }, group);
-      make('text', { class: 'keys', y: FOLD_H - FOLD_TEXT }, group);
-      make('text', { class: 'black-height', y: FOLD_H + FOLD_LABEL }, group);
-      element = { group, link: make('line', { class: 'edge' }, this.layers.edges), said: '' };
-      this.foldElements.set(fold.node, element);
+  // under it, and its link from the node above; in no layer yet.
+  makeFold() {
+    const width = this.sizes.nodeWidth;
+    const group = make('g', { class: 'fold', role: 'img' });
+    make('polygon', { points: `0,0 ${-width / 2},${FOLD_H} ${width / 2},${FOLD_H}` }, group);
+    // Each text node is kept, and its words written into it, when the
+    // elements go to another subtree.
+    make('text', { class: 'keys', y: FOLD_H - FOLD_TEXT }, group).append('');
+    make('text', { class: 'black-height', y: FOLD_H + FOLD_LABEL }, group).append('');
+    return { group, link: make('line', { class: 'edge' }), said: '', opacity: '', fading: false };
+  }
+
+  // Gives each of `folds` its elements: the ones it had while it was
+  // folded at the step drawn before, else those of a subtree folded then
+  // and not now, so that a step mostly rewrites the elements of the folds
+  // it changes rather than making new ones and laying them out anew. A
+  // subtree that folds now fades in. The elements left over leave the page.
+  assignFolds(folds) {
+    const before = this.shownFolds;
+    const staying = new Set(folds.map((fold) => fold.node));
+    const free = [...before].filter(([node]) => !staying.has(node)).map(([, element]) => element);
+    const now = new Map();
+    for (const fold of folds) {
+      let element = before.get(fold.node);
+      if (!element) {
+        element = free.pop() || this.spareFolds.pop() || this.makeFold();
+        element.fading = true;
+        update(element.group, 'data-fold', String(fold.node));
+      }
+      now.set(fold.node, element);
     }
-    // Each frame of a glide paints every fold in view: its words are made
-    // again only when its count, its black height or the language changed.
+    for (const { group, link } of free) {
+      group.remove();
+      link.remove();
+    }
+    this.spareFolds.push(...free);
+    for (const { group, link } of now.values()) {
+      if (!group.isConnected) this.layers.nodes.appendChild(group);
+      if (!link.isConnected) this.layers.edges.appendChild(link);
+    }
+    this.shownFolds = now;
+    this.foldsOf = folds;
+  }
+
+  // Writes what `fold` says into its elements: again only when its count,
+  // its black height or the language changed, as each frame of a glide
+  // paints every fold.
+  sayFold(element, fold) {
     const said = `${language()} ${fold.keys} ${fold.blackHeight}`;
-    if (element.said !== said) {
-      element.said = said;
-      const [, keys, blackHeight] = element.group.children;
-      update(element.group, 'aria-label', say('tree.fold', { keys: counted(fold.keys, 'count.key'), height: fold.blackHeight }));
-      keys.textContent = String(fold.keys);
-      blackHeight.textContent = `bh ${fold.blackHeight}`;
-    }
-    return element;
+    if (element.said === said) return;
+    element.said = said;
+    const [, keys, blackHeight] = element.group.children;
+    update(element.group, 'aria-label', say('tree.fold', { keys: counted(fold.keys, 'count.key'), height: fold.blackHeight }));
+    keys.firstChild.data = String(fold.keys);
+    blackHeight.firstChild.data = `bh ${fold.blackHeight}`;
   }
 
   // Numbers the nodes of equal keys in a tree of `count` nodes (all of it,
@@ -262,9 +296,9 @@ export class Painter {
   }
 
   // Paints `scene` with the nodes at (x, y) through `view` at `scale` px
-  // per unit: elements for what is in view (a column's margin around it),
-  // none for the rest.
-  paint(scene, keys, x, y, view, scale) {
+  // per unit, `progress` (0 to 1) into the glide to the scene: elements
+  // for what is in view (a column's margin around it), none for the rest.
+  paint(scene, keys, x, y, view, scale, progress) {
     const { layout, broken, path, changed, red } = scene;
     const { nodeWidth, columnWidth } = this.sizes;
     const left = view[0] - columnWidth;
@@ -302,7 +336,7 @@ export class Painter {
         edges.push(node);
       }
     }
-    this.paintFolds(layout, x, y);
+    this.paintFolds(layout, x, y, progress);
     this.nameNodes(scene, keys, nodes);
     this.shownNodes = showOnly(this.nodeElements, this.layers.nodes, this.shownNodes, nodes);
     this.shownEdges = showOnly(this.edgeElements, this.layers.edges, this.shownEdges, edges);
@@ -339,33 +373,22 @@ export class Painter {
   }
 
   // The folded subtrees of a folded layout, linked to their nodes, each
-  // drawn at its root's place in (x, y).
-  paintFolds(layout, x, y) {
-    const now = [];
-    for (const fold of layout.folds || []) {
-      const { group, link } = this.foldElement(fold);
+  // drawn at its root's place in (x, y), `progress` into the glide.
+  paintFolds(layout, x, y, progress) {
+    const folds = layout.folds || NO_FOLDS;
+    if (this.foldsOf !== folds) this.assignFolds(folds);
+    for (const fold of folds) {
+      const element = this.shownFolds.get(fold.node);
+      const { group, link } = element;
+      this.sayFold(element, fold);
+      fadeIn(element, progress);
       const apex = y[fold.node] - NODE_H / 2;
       update(group, 'transform', `translate(${x[fold.node]},${apex})`);
       update(link, 'x1', x[fold.under]);
       update(link, 'y1', y[fold.under]);
       update(link, 'x2', x[fold.node]);
       update(link, 'y2', apex);
-      now.push(fold.node);
     }
-    const keep = new Set(now);
-    for (const node of this.shownFolds) {
-      if (!keep.has(node)) {
-        const { group, link } = this.foldElements.get(node);
-        group.remove();
-        link.remove();
-      }
-    }
-    for (const node of now) {
-      const { group, link } = this.foldElements.get(node);
-      if (!group.isConnected) this.layers.nodes.appendChild(group);
-      if (!link.isConnected) this.layers.edges.appendChild(link);
-    }
-    this.shownFolds = now;
   }
 
   // Writes a tag where pinTag() puts it.
@@ -400,6 +423,19 @@ function foundMarks({ node, label, x, y, path }, width) {
   const text = make('text', { y: -NODE_H / 2 - FOUND_RING - FOUND_LABEL }, mark);
   text.textContent = label;
   return [...marks, mark];
+}
+
+// A subtree that folds shows its triangle growing in as its nodes glide
+// into it: `element`'s opacity eases out from 0 at the glide's start
+// (`progress` 0) to none of its own at the end.
+function fadeIn(element, progress) {
+  if (!element.fading) return;
+  const opacity = progress < 1 ? (1 - (1 - progress) ** 2).toFixed(2) : '';
+  if (element.opacity !== opacity) {
+    element.opacity = opacity;
+    element.group.style.opacity = opacity;
+  }
+  element.fading = progress < 1;
 }
 
 // Makes `marks` the children of `layer`, in order: at most steps where a

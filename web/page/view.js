@@ -155,20 +155,22 @@ export class TreeView {
     const folds = (layout.folds || []).map((fold) => fold.node);
     const moving = layout.shown.concat(folds);
     const start = from && emerging(from, moving, this.step.layout.parent);
-    this.motion.run(start, to, duration, moving, this.keys.length, (x, y, view, moving) => {
-      this.paint(x, y, view);
+    this.motion.run(start, to, duration, moving, this.keys.length, (x, y, view, progress) => {
+      this.paint(x, y, view, progress);
       // Busy while gliding, so that a reader (or a test) can wait for the end.
-      update(this.svg, 'aria-busy', String(moving));
+      update(this.svg, 'aria-busy', String(progress < 1));
     });
     const seen = new Uint8Array(this.keys.length);
     for (const node of moving) seen[node] = 1;
     this.drawn = { x: to.x, y: to.y, seen, folds: new Set(folds) };
   }
 
-  paint(x, y, view) {
+  // Paints the scene with the nodes at (x, y) through `view`, `progress`
+  // (0 to 1) into the glide to it.
+  paint(x, y, view, progress = 1) {
     this.view = view.slice();
     update(this.svg, 'viewBox', view.join(' '));
-    this.painter.paint(this.scene, this.keys, x, y, view, this.viewport().width / view[2]);
+    this.painter.paint(this.scene, this.keys, x, y, view, this.viewport().width / view[2], progress);
     if (this.folded) this.overview.mark(this.neighbourhood, this.cursorMarks);
   }
 
