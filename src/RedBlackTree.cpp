@@ -172,7 +172,15 @@ bool bothRed(Children children) {
     const TreeNode* left = children.left != nullptr ? children.left : &kBlackLeaf;
     const TreeNode* right = children.right != nullptr ? children.right : &kBlackLeaf;
     // Both colors equal kRed exactly when neither differs from it in any bit.
-    return ((left->getColor() ^ kRed) | (right->getColor() ^ kRed)) == 0;
+    const bool red = ((left->getColor() ^ kRed) | (right->getColor() ^ kRed)) == 0;
+    // The stand-in is black, so two red children are two nodes. Told to the
+    // compiler, this lets the flip that follows skip its tests for empty
+    // links (10 to 12 fewer instructions per muted insertion; g++ then tests
+    // the right link with a branch, docs/performance.md).
+    if (red && (children.left == nullptr || children.right == nullptr)) {
+        __builtin_unreachable();
+    }
+    return red;
 }
 
 // Writes a trace line: the bytes and flush of `std::cout << text <<
